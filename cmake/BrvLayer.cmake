@@ -1,0 +1,17 @@
+# brv_layer(<name> [DEPS <targets>...] [PACKAGES <imported targets>...])
+# Creates the library brv_<name> from every .cpp file in the calling folder (recursively).
+# A layer without sources yet is an INTERFACE library, so later layers can already depend on it.
+function(brv_layer name)
+    cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    set(target brv_${name})
+    if(sources)
+        add_library(${target} STATIC ${sources})
+        target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(${target} PUBLIC ${L_DEPS})
+    else()
+        add_library(${target} INTERFACE)
+        target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+        target_link_libraries(${target} INTERFACE ${L_DEPS})
+    endif()
+endfunction()

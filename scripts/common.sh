@@ -1,0 +1,40 @@
+# Shared set-up steps for the run and test commands. Sourced, not run.
+set -euo pipefail
+BRV_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BRV_JOBS="${BRV_JOBS:-$(nproc)}"
+
+# Installs the Debian packages that are missing (through sudo when not root).
+brv_apt_install() {
+    local missing=()
+    for pkg in "$@"; do
+        dpkg -s "$pkg" >/dev/null 2>&1 || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    echo "Installing Debian packages: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+BRV_BUILD_PACKAGES=(build-essential cmake pkg-config zlib1g-dev libjpeg62-turbo-dev libfreetype-dev
+    libfontconfig-dev libgif-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation fonts-dejavu-core)
+BRV_TEST_PACKAGES=(chromium clang libclang-rt-14-dev sox lame fonts-dejavu)
+
+# Node packages of the player harness, from the committed lockfile.
+brv_npm_install() {
+    if ! command -v npm >/dev/null 2>&1; then
+        brv_apt_install nodejs npm
+    fi
+    if [ -f "$BRV_ROOT/package-lock.json" ]; then
+        (cd "$BRV_ROOT" && npm ci --no-audit --no-fund --loglevel=error)
+    fi
+}
+
+# brv_build <build dir> [cmake options...]
+brv_build() {
+    local dir="$1"
+    shift
+    cmake -S "$BRV_ROOT" -B "$BRV_ROOT/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$BRV_ROOT/$dir" -j "$BRV_JOBS"
+}

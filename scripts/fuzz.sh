@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a bounded time on its seed corpus.
+# Usage: fuzz.sh [seconds per target]
+source "$(dirname "$0")/common.sh"
+seconds="${1:-60}"
+if ! command -v clang++ >/dev/null 2>&1; then
+    echo "clang++ not found: fuzz targets skipped"
+    exit 0
+fi
+CC=clang CXX=clang++ brv_build build-fuzz -DBRV_FUZZ=ON -DBRV_BUILD_TESTS=OFF -DBRV_BUILD_BENCHMARKS=OFF
+for target in "$BRV_ROOT"/build-fuzz/fuzz/fuzz_*; do
+    name="$(basename "$target")"
+    seeds="$BRV_ROOT/tests/fuzz/seeds/${name#fuzz_}"
+    work="$BRV_ROOT/build-fuzz/corpus/$name"
+    mkdir -p "$work"
+    echo "-- $name for ${seconds}s"
+    "$target" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -timeout=10 \
+        -print_final_stats=1 "$work" $( [ -d "$seeds" ] && echo "$seeds" ) 2>&1 | tail -n 5
+done

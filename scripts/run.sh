@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Sets everything up on a fresh Debian 12 machine and runs the program.
+source "$(dirname "$0")/common.sh"
+brv_apt_install "${BRV_BUILD_PACKAGES[@]}"
+brv_build build -DBRV_BUILD_TESTS=OFF -DBRV_BUILD_BENCHMARKS=OFF
+exec "$BRV_ROOT/build/app/brivanta-cli" "${@:---help}"

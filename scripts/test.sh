@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Sets everything up on a fresh Debian 12 machine and runs every test: the unit tests, the render
+# tests in a real player, the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and a bounded run of each fuzz target.
+source "$(dirname "$0")/common.sh"
+brv_apt_install "${BRV_BUILD_PACKAGES[@]}" "${BRV_TEST_PACKAGES[@]}"
+brv_npm_install
+
+echo "== build and unit tests"
+brv_build build
+(cd "$BRV_ROOT/build" && ctest --output-on-failure -j "$BRV_JOBS" -L unit)
+
+if [ -d "$BRV_ROOT/tests/render" ] && ls "$BRV_ROOT"/tests/render/*.cpp >/dev/null 2>&1; then
+    echo "== render tests in the player"
+    (cd "$BRV_ROOT/build" && ctest --output-on-failure -L render)
+fi
+
+echo "== unit tests under the sanitizers"
+brv_build build-asan -DBRV_SANITIZE=ON -DBRV_BUILD_BENCHMARKS=OFF
+(cd "$BRV_ROOT/build-asan" && ctest --output-on-failure -j "$BRV_JOBS" -L unit)
+
+if ls "$BRV_ROOT"/tests/fuzz/fuzz_*.cpp >/dev/null 2>&1; then
+    echo "== fuzz targets, bounded"
+    bash "$BRV_ROOT/scripts/fuzz.sh" "${BRV_FUZZ_SECONDS:-60}"
+fi
+echo "== all tests passed"
