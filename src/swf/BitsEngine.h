@@ -1,0 +1,116 @@
+#pragma once
+// TBitsEngine writes or reads the bit-packed and byte-aligned primitives of the SWF format.
+//
+// A writing engine appends to a byte vector it does not own; a reading engine reads a byte range it
+// does not own and throws SwfError rather than read past the range's end. Bit fields are packed
+// most significant bit first; multi-byte integers are little-endian.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "swf/Numeric.h"
+
+namespace brv {
+
+class TSWFRect;
+class TSWFMatrix;
+class TSWFColorTransform;
+
+// State shared by every engine that reads one file (the outer body and each tag's sub-range).
+struct TSWFReadContext {
+    // Glyph count of the last DefineFont read: DefineFontInfo reads that many codes.
+    int LastFontGlyphCount = 0;
+};
+
+class TBitsEngine {
+  public:
+    // Writing engine: appends to `out`.
+    explicit TBitsEngine(std::vector<uint8_t>& out);
+    // Reading engine over `in`; `baseOffset` is the position of in[0] in the file, for messages.
+    explicit TBitsEngine(std::span<const uint8_t> in, size_t baseOffset = 0,
+                         std::shared_ptr<TSWFReadContext> context = nullptr);
+
+    bool IsWriting() const { return out_ != nullptr; }
+
+    // ---- writing
+    void WriteBits(uint32_t value, int count);
+    void WriteSBits(int32_t value, int count) { WriteBits(static_cast<uint32_t>(value), count); }
+    void WriteBit(bool flag) { WriteBits(flag ? 1 : 0, 1); }
+    // With bits buffered: pad with zero bits to the byte boundary (pad) or drop them (reading).
+    void FlushBits(bool pad = true);
+    void WriteByte(uint8_t b);
+    void WriteWord(uint16_t w);
+    void WriteDWord(uint32_t d);
+    void WriteFixed(double x) { WriteDWord(static_cast<uint32_t>(FloatToFixed(x))); }
+    void WriteFixed8(double x) { WriteWord(FrameRateToWord(x)); }
+    void WriteSingle(float x);
+    void WriteDouble(double x);  // little-endian IEEE double
+    void WriteRGB(uint32_t color);
+    void WriteRGBA(uint32_t color);
+    // The text's bytes as stored, then a 0 byte when nullTerminated.
+    void WriteString(std::string_view text, bool nullTerminated = true);
+    void WriteBuffer(std::span<const uint8_t> data, bool nullTerminated = false);
+    void WriteRect(int32_t xMin, int32_t xMax, int32_t yMin, int32_t yMax);
+    void WriteRect(const TRectLTRB& rect);
+    void WriteRect(const TSWFRect& rect);
+    void WriteMatrix(const TSWFMatrix& matrix);
+    void WriteColorTransform(const TSWFColorTransform& transform, bool withAlpha);
+    // Bytes written so far (buffered bits not counted).
+    size_t WritePosition() const;
+    // Overwrites earlier output, for lengths and offsets known only later.
+    void PatchWord(size_t position, uint16_t w);
+    void PatchDWord(size_t position, uint32_t d);
+    std::vector<uint8_t>& Output() { return *out_; }
+
+    // ---- reading
+    uint32_t GetBits(int count);
+    int32_t GetSBits(int count);
+    bool GetBit() { return GetBits(1) != 0; }
+    uint8_t ReadByte();
+    uint16_t ReadWord();
+    uint32_t ReadDWord();
+    double ReadFixed() { return FixedToFloat(static_cast<int32_t>(ReadDWord())); }
+    double ReadFixed8() { return WordToFrameRate(ReadWord()); }
+    float ReadSingle();
+    double ReadDouble();
+    uint32_t ReadRGB();
+    uint32_t ReadRGBA();
+    // Bytes up to a 0 byte (consumed, not kept); the end of the range also ends the text.
+    std::string ReadString();
+    // `length` bytes; the text ends at a 0 byte inside them.
+    std::string ReadStringLen(size_t length);
+    std::span<const uint8_t> ReadBytes(size_t length);
+    TSWFRect ReadRect();
+    void ReadMatrix(TSWFMatrix& matrix);
+    void ReadColorTransform(TSWFColorTransform& transform, bool withAlpha);
+
+    // A reading engine over the next `length` bytes, which this engine then skips.
+    TBitsEngine SubReader(size_t length);
+    size_t Position() const { return pos_; }
+    void Seek(size_t position);
+    void Skip(size_t length) { Seek(pos_ + Need(length)); }
+    size_t Size() const { return in_.size(); }
+    size_t Remaining() const { return in_.size() - pos_; }
+    bool AtEnd() const { return pos_ >= in_.size(); }
+    size_t FileOffset() const { return base_ + pos_; }
+    std::span<const uint8_t> Input() const { return in_; }
+    TSWFReadContext& Context() { return *context_; }
+    const std::shared_ptr<TSWFReadContext>& SharedContext() const { return context_; }
+
+  private:
+    size_t Need(size_t length) const;  // throws unless `length` bytes remain
+
+    std::vector<uint8_t>* out_ = nullptr;
+    std::span<const uint8_t> in_;
+    size_t pos_ = 0;
+    size_t base_ = 0;
+    std::shared_ptr<TSWFReadContext> context_;
+    uint32_t bitBuffer_ = 0;
+    int bitCount_ = 0;
+};
+
+}  // namespace brv

@@ -1,0 +1,37 @@
+#pragma once
+// Numeric helpers of the SWF file format: bit counts, fixed point, frame rates, rounding.
+#include <cstdint>
+
+namespace brv {
+
+// Number of significant bits of an unsigned value: 0 for 0, 1 for 1, 8 for 255, 9 for 256;
+// 0 for values of 2^31 and above (they do not fit a signed field anyway).
+int GetBitsCount(uint32_t value);
+// Bits needed for a signed field holding the value: 0 for 0, else GetBitsCount(|value|) + extra.
+int GetSBitsCount(int32_t value, int extra = 1);
+int32_t MaxAbs2(int32_t a, int32_t b);
+int32_t MaxAbs4(int32_t a, int32_t b, int32_t c, int32_t d);
+// Bit number `bit` (1 = lowest) of a 16-bit value.
+bool CheckBit(uint16_t value, int bit);
+
+// 16.16 fixed point: truncates toward zero.
+int32_t FloatToFixed(double x);
+double FixedToFloat(int32_t v);
+// 8.8 fixed point of frame rates and filter strengths.
+uint16_t FrameRateToWord(double x);
+double WordToFrameRate(uint16_t w);
+
+// Round half to even, the rounding used wherever the file format's rules say "round".
+int64_t RoundHalfEven(double x);
+
+// A rectangle given as (left, top, right, bottom), normalised to XMin <= XMax, YMin <= YMax.
+struct TRectLTRB {
+    int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+struct TNormalRect {
+    int32_t XMin = 0, XMax = 0, YMin = 0, YMax = 0;
+    bool operator==(const TNormalRect&) const = default;
+};
+TNormalRect NormalizeRect(const TRectLTRB& rect, bool toTwips);
+
+}  // namespace brv
