@@ -40,6 +40,11 @@ class TSWFObject : public TBasedSWFObject {
     virtual void WriteTagBody(TBitsEngine& be);
     // The code in the tag header: TagID, except for tags kept as raw bytes.
     virtual uint16_t HeaderCode() const { return TagID; }
+    // Options the reader gives a tag before reading its body: the file's SWF version and whether
+    // action byte code is parsed into action objects. Tags that use neither ignore them.
+    virtual void SetReadOptions(int /*swfVersion*/, bool /*parseActions*/) {}
+    // The tag's key fields (character IDs, depths, names) on one line, for listings.
+    virtual std::string Summary() const { return {}; }
 
     // A deep copy made through the tag factory and Assign.
     std::unique_ptr<TSWFObject> Clone() const;
