@@ -13,6 +13,8 @@
 namespace brv {
 
 class TBitsEngine;
+class TSWFAction;
+using TSWFActionList = std::vector<std::unique_ptr<TSWFAction>>;
 
 class TBasedSWFObject {
   public:
@@ -45,6 +47,10 @@ class TSWFObject : public TBasedSWFObject {
     virtual void SetReadOptions(int /*swfVersion*/, bool /*parseActions*/) {}
     // The tag's key fields (character IDs, depths, names) on one line, for listings.
     virtual std::string Summary() const { return {}; }
+    // The tags nested in this one (a sprite's timeline); none for other tags.
+    virtual std::vector<TSWFObject*> InnerTags() const { return {}; }
+    // The action lists the tag carries (frame actions, clip actions, button actions).
+    virtual std::vector<const TSWFActionList*> ActionLists() const { return {}; }
 
     // A deep copy made through the tag factory and Assign.
     std::unique_ptr<TSWFObject> Clone() const;

@@ -1,0 +1,278 @@
+#include "swf/reader/SWFStreamReader.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "swf/BitsEngine.h"
+#include "swf/SwfError.h"
+#include "swf/TagFactory.h"
+
+namespace brv {
+
+namespace {
+
+constexpr size_t kFileHeaderBytes = 8;  // signature, version, file length
+constexpr uint16_t kShowFrame = 1;
+constexpr uint16_t kDefineSprite = 39;
+// zlib cannot expand data by more than about 1032 times: a declared length beyond that is a lie
+// and is never allocated.
+constexpr size_t kMaxInflateRatio = 1032;
+
+std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& fileName) {
+    std::ifstream file(fileName, std::ios::binary);
+    if (!file) {
+        throw SwfError("cannot open " + fileName.string());
+    }
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
+}
+
+bool IsResourceDefinition(uint16_t code) {
+    static constexpr uint16_t kCodes[] = {6, 8, 10, 14, 20, 21, 35, 36, 48, 75};
+    return std::find(std::begin(kCodes), std::end(kCodes), code) != std::end(kCodes);
+}
+
+std::vector<TSWFTagInfo> SubTagRecords(const TSWFObject& sprite) {
+    std::vector<TSWFTagInfo> records;
+    for (TSWFObject* inner : sprite.InnerTags()) {
+        TSWFTagInfo info;
+        info.TagID = inner->HeaderCode();
+        info.BodySize = inner->BodySize;
+        info.TagObject = inner;
+        records.push_back(std::move(info));
+    }
+    return records;
+}
+
+}  // namespace
+
+TSWFStreamReader::TSWFStreamReader(const std::filesystem::path& fileName) {
+    if (!fileName.empty()) {
+        const std::vector<uint8_t> data = ReadWholeFile(fileName);
+        LoadFromStream(data);
+    }
+}
+
+TSWFStreamReader::TSWFStreamReader(std::span<const uint8_t> data) {
+    LoadFromStream(data);
+}
+
+bool TSWFStreamReader::CheckHeader(std::span<const uint8_t> data) {
+    IsValid = false;
+    if (data.size() >= 4) {
+        const std::string signature(data.begin(), data.begin() + 3);
+        IsValid = signature == "FWS" || signature == "CWS";
+        SetCompressed(signature == "CWS");
+    }
+    return IsValid;
+}
+
+void TSWFStreamReader::LoadFromStream(std::span<const uint8_t> data) {
+    TagList.clear();
+    Body().clear();
+    if (!CheckHeader(data)) {
+        return;
+    }
+    TBitsEngine be(data);
+    TSWFHeader& header = MutableHeader();
+    header.Signature = be.ReadStringLen(3);
+    header.Version = be.ReadByte();  // SetCompressed above may have raised it; the file decides
+    header.FileLength = be.ReadDWord();
+    if (!Compressed()) {
+        ReadHeaderFields(be);
+        const auto rest = be.ReadBytes(be.Remaining());
+        Body().assign(rest.begin(), rest.end());
+        return;
+    }
+    InflateBody(data.subspan(kFileHeaderBytes), header.FileLength);
+    std::vector<uint8_t> inflated = std::move(Body());
+    TBitsEngine inner(inflated, kFileHeaderBytes);
+    ReadHeaderFields(inner);
+    Body().assign(inflated.begin() + static_cast<std::ptrdiff_t>(inner.Position()), inflated.end());
+}
+
+void TSWFStreamReader::ReadHeaderFields(TBitsEngine& be) {
+    const TSWFRect frame = be.ReadRect();
+    SetFrameRect(frame.XMin(), frame.YMin(), frame.XMax(), frame.YMax());
+    TSWFHeader& header = MutableHeader();
+    header.FrameRate = be.ReadWord();
+    header.FrameCount = be.ReadWord();
+}
+
+void TSWFStreamReader::InflateBody(std::span<const uint8_t> packed, size_t declaredLength) {
+    if (declaredLength < kFileHeaderBytes) {
+        throw SwfError("compressed SWF declares a file length of " +
+                       std::to_string(declaredLength) + " bytes, shorter than its header");
+    }
+    const size_t wanted = declaredLength - kFileHeaderBytes;
+    if (wanted / kMaxInflateRatio > packed.size() + 64) {
+        throw SwfError("compressed SWF declares " + std::to_string(declaredLength) +
+                       " bytes, more than its " + std::to_string(packed.size()) +
+                       " compressed bytes can hold");
+    }
+    std::vector<uint8_t>& out = Body();
+    out.resize(std::min(wanted, std::max<size_t>(packed.size() * 4, 4096)));
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK) {
+        throw SwfError("cannot start the zlib inflater");
+    }
+    zs.next_in = const_cast<Bytef*>(packed.data());
+    zs.avail_in = static_cast<uInt>(packed.size());
+    size_t produced = 0;
+    int rc = Z_OK;
+    while (produced < wanted && rc == Z_OK) {
+        if (produced == out.size()) {
+            out.resize(std::min(wanted, out.size() * 2));
+        }
+        zs.next_out = out.data() + produced;
+        zs.avail_out = static_cast<uInt>(out.size() - produced);
+        rc = inflate(&zs, Z_NO_FLUSH);
+        produced = out.size() - zs.avail_out;
+    }
+    inflateEnd(&zs);
+    out.resize(produced);
+    if (rc != Z_OK && rc != Z_STREAM_END) {
+        throw SwfError("damaged compressed SWF body (zlib error " + std::to_string(rc) + " after " +
+                       std::to_string(produced) + " bytes)");
+    }
+    if (produced < wanted) {
+        throw SwfError("compressed SWF body ends after " + std::to_string(produced) +
+                       " bytes; the header declares " + std::to_string(wanted));
+    }
+}
+
+void TSWFStreamReader::ReadBody(bool createObjects, bool parseActions) {
+    TagList.clear();
+    const std::vector<uint8_t>& body = Body();
+    TBitsEngine be(body, HeaderSize());
+    int frame = 1;
+    while (!be.AtEnd()) {
+        if (OnTagProgress) {
+            OnTagProgress(static_cast<int>(RoundHalfEven(100.0 * be.Position() / body.size())), 0);
+        }
+        TSWFTagInfo info = ReadTagRecord(be, frame, createObjects, parseActions);
+        if (info.TagID == kShowFrame) {
+            ++frame;
+        }
+        TagList.push_back(std::move(info));
+    }
+}
+
+TSWFTagInfo TSWFStreamReader::ReadTagRecord(TBitsEngine& be, int frame, bool createObjects,
+                                            bool parseActions) {
+    TSWFTagInfo info;
+    info.Position = static_cast<int64_t>(be.Position());
+    const uint16_t header = be.ReadWord();
+    info.TagID = header >> 6;
+    uint32_t length = header & 63;
+    if (length == 63) {
+        info.IsLongHeader = true;
+        length = be.ReadDWord();
+    }
+    info.Frame = frame;
+    if (length > be.Remaining() || length > 0x7FFFFFFF) {
+        throw SwfError(TagName(info.TagID) + " tag at byte " + std::to_string(be.FileOffset()) +
+                       " declares " + std::to_string(length) + " body bytes but only " +
+                       std::to_string(be.Remaining()) + " remain");
+    }
+    info.BodySize = static_cast<int32_t>(length);
+    TBitsEngine bodyReader = be.SubReader(length);
+    bool createObject = createObjects;
+    if (createObject && OnReadTag) {
+        OnReadTag(info, createObject);
+    }
+    if (!createObject) {
+        return info;
+    }
+    info.OwnedObject = CreateTagByCode(info.TagID);
+    info.TagObject = info.OwnedObject.get();
+    info.TagObject->BodySize = info.BodySize;
+    if (length > 0) {
+        info.TagObject->SetReadOptions(Version(), parseActions);
+        try {
+            info.TagObject->ReadFromStream(bodyReader);
+        } catch (const SwfError& e) {
+            throw SwfError(TagName(info.TagID) + " tag at byte " +
+                           std::to_string(bodyReader.FileOffset() - bodyReader.Position()) +
+                           " is damaged: " + e.what());
+        }
+    }
+    if (info.TagID == kDefineSprite) {
+        info.SubTags = SubTagRecords(*info.TagObject);
+    }
+    return info;
+}
+
+void TSWFStreamReader::MakeStream() {
+    const std::vector<uint8_t>& old = Body();
+    std::vector<uint8_t> fresh;
+    fresh.reserve(old.size());
+    TBitsEngine be(fresh);
+    for (size_t i = 0; i < TagList.size(); ++i) {
+        const TSWFTagInfo& info = TagList[i];
+        if (OnTagProgress) {
+            OnTagProgress(static_cast<int>(RoundHalfEven(100.0 * (i + 1) / TagList.size())), 1);
+        }
+        if (info.TagObject != nullptr) {
+            info.TagObject->WriteToStream(be);
+        } else {
+            const auto begin = old.begin() + info.Position;
+            fresh.insert(fresh.end(), begin, begin + info.FullSize());
+        }
+    }
+    UseOwnBody();
+    Body() = std::move(fresh);
+}
+
+size_t TSWFStreamReader::FindFrame(int frame) const {
+    if (frame <= 0 || TagList.empty()) {
+        return 0;
+    }
+    int count = 0;
+    for (size_t i = 0; i < TagList.size(); ++i) {
+        if (TagList[i].TagID == kShowFrame && ++count == frame) {
+            return i;
+        }
+    }
+    return TagList.size() - 1;
+}
+
+void TSWFStreamReader::MoveResource(int toFrame, int startFrame, int endFrame) {
+    toFrame = std::min(toFrame, startFrame);
+    if (endFrame == -1) {
+        endFrame = Header().FrameCount;
+    }
+    if (endFrame <= 0 || endFrame < startFrame) {
+        endFrame = startFrame;
+    }
+    auto isShowFrame = [&](size_t index) {
+        return index < TagList.size() && TagList[index].TagID == kShowFrame;
+    };
+    size_t insertAt = FindFrame(toFrame);
+    if (isShowFrame(insertAt)) {
+        ++insertAt;
+    }
+    const size_t scanFrom = startFrame == toFrame ? insertAt + 1 : FindFrame(startFrame) + 1;
+    size_t scanTo = FindFrame(endFrame + 1);
+    if (isShowFrame(scanTo) && scanTo > 0) {
+        --scanTo;
+    }
+    if (scanTo < scanFrom + 1 || scanTo >= TagList.size()) {
+        return;
+    }
+    size_t moved = 0;
+    for (size_t i = scanFrom; i <= scanTo; ++i) {
+        if (!IsResourceDefinition(TagList[i].TagID)) {
+            continue;
+        }
+        TSWFTagInfo record = std::move(TagList[i]);
+        TagList.erase(TagList.begin() + static_cast<std::ptrdiff_t>(i));
+        TagList.insert(TagList.begin() + static_cast<std::ptrdiff_t>(insertAt + moved),
+                       std::move(record));
+        ++moved;
+    }
+}
+
+}  // namespace brv
