@@ -11,7 +11,7 @@ CC=clang CXX=clang++ brv_build build-fuzz -DBRV_FUZZ=ON -DBRV_BUILD_TESTS=OFF -D
 for target in "$BRV_ROOT"/build-fuzz/fuzz/fuzz_*; do
     name="$(basename "$target")"
     seeds="$BRV_ROOT/tests/fuzz/seeds/${name#fuzz_}"
-    work="$BRV_ROOT/build-fuzz/corpus/$name"
+    work="$BRV_ROOT/build-fuzz/corpus/$name"  # new inputs found; the seeds stay untouched
     mkdir -p "$work"
     echo "-- $name for ${seconds}s"
     "$target" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -timeout=10 \

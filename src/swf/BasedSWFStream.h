@@ -33,6 +33,8 @@ class TBasedSWFStream {
     TBasedSWFStream(int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax, double fps,
                     bool pixelUnits);
     virtual ~TBasedSWFStream() = default;
+    TBasedSWFStream(TBasedSWFStream&&) = default;
+    TBasedSWFStream& operator=(TBasedSWFStream&&) = default;
 
     virtual void SettingsChanged() {}
     virtual size_t FindFrame(int frame) const = 0;
