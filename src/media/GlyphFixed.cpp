@@ -1,0 +1,51 @@
+#include "media/GlyphFixed.h"
+
+#include <cmath>
+#include <limits>
+
+namespace brv {
+
+int64_t RoundDivHalfEven(int64_t num, int64_t den) {
+    int64_t quotient = num / den;
+    int64_t remainder = num % den;
+    if (remainder < 0) {  // make the remainder non-negative, the quotient rounded down
+        remainder += den;
+        quotient -= 1;
+    }
+    const int64_t twice = 2 * remainder;
+    if (twice > den || (twice == den && (quotient & 1) != 0)) {
+        quotient += 1;
+    }
+    return quotient;
+}
+
+int32_t FixedToInt(TFixed value) {
+    return static_cast<int32_t>(RoundDivHalfEven(value, FixedOne));
+}
+
+int32_t FixedWholePart(TFixed value) {
+    return static_cast<int32_t>(value >> 16);
+}
+
+int32_t FixedMidpointToInt(TFixed a, TFixed b) {
+    return static_cast<int32_t>(RoundDivHalfEven(int64_t{a} + int64_t{b}, 2 * int64_t{FixedOne}));
+}
+
+TFixed FixedFromDouble(double value) {
+    constexpr double lowest = std::numeric_limits<TFixed>::min();
+    constexpr double highest = std::numeric_limits<TFixed>::max();
+    if (std::isnan(value)) {
+        return 0;
+    }
+    // nearbyint rounds half to even in the default rounding mode.
+    const double rounded = std::nearbyint(value);
+    if (rounded <= lowest) {
+        return std::numeric_limits<TFixed>::min();
+    }
+    if (rounded >= highest) {
+        return std::numeric_limits<TFixed>::max();
+    }
+    return static_cast<TFixed>(rounded);
+}
+
+}  // namespace brv
