@@ -1,0 +1,286 @@
+#include "PlayerHarness.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "PlayerJson.h"
+
+extern char** environ;
+
+namespace brv::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A private folder for one batch: the jobs, the results, the images and the log.
+class BatchFolder {
+  public:
+    BatchFolder() {
+        std::string pattern = (fs::temp_directory_path() / "brv-render-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            throw PlayerHarnessError("cannot create a folder in " +
+                                     fs::temp_directory_path().string() + ": " +
+                                     std::strerror(errno));
+        }
+        path_ = pattern;
+    }
+    ~BatchFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    BatchFolder(const BatchFolder&) = delete;
+    BatchFolder& operator=(const BatchFolder&) = delete;
+
+    const fs::path& Path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+fs::path SourceDir(const HarnessOptions& options) {
+    return options.sourceDir.empty() ? fs::path(BRV_SOURCE_DIR) : options.sourceDir;
+}
+
+fs::path ImageFile(const fs::path& folder, size_t index) {
+    return folder / ("image-" + std::to_string(index) + ".rgba");
+}
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Tail(const std::string& text, size_t length) {
+    return text.size() <= length ? text : "..." + text.substr(text.size() - length);
+}
+
+void CheckInstalled(const fs::path& sourceDir) {
+    fs::path script = sourceDir / "tests/support/player/render.mjs";
+    if (!fs::exists(script)) {
+        throw PlayerHarnessError(script.string() + " not found");
+    }
+    if (!fs::exists(sourceDir / "node_modules/@ruffle-rs/ruffle/ruffle.js") ||
+        !fs::exists(sourceDir / "node_modules/playwright-core/package.json")) {
+        throw PlayerHarnessError(
+            "the npm packages of the player harness are missing: run `npm ci` in " +
+            sourceDir.string());
+    }
+}
+
+std::string MouseActionJson(const MouseAction& action) {
+    switch (action.kind) {
+        case MouseAction::Kind::Move:
+            return "{\"type\":\"move\",\"x\":" + std::to_string(action.x) +
+                   ",\"y\":" + std::to_string(action.y) + "}";
+        case MouseAction::Kind::Down:
+            return "{\"type\":\"down\"}";
+        case MouseAction::Kind::Up:
+            return "{\"type\":\"up\"}";
+        case MouseAction::Kind::Click:
+            return "{\"type\":\"click\"}";
+        case MouseAction::Kind::Wait:
+            return "{\"type\":\"wait\",\"ms\":" + JsonNumber(action.ms) + "}";
+    }
+    return "{}";
+}
+
+std::string JobJson(const RenderJob& job, const fs::path& imageFile) {
+    std::string json = "{\"movie\":" + JsonQuote(fs::absolute(job.movie).string());
+    if (job.width != 0 || job.height != 0) {
+        json += ",\"width\":" + std::to_string(job.width);
+        json += ",\"height\":" + std::to_string(job.height);
+    }
+    if (job.atMs) {
+        json += ",\"atMs\":" + JsonNumber(*job.atMs);
+    } else {
+        json += ",\"frames\":" + std::to_string(job.frame);
+    }
+    json += ",\"mouse\":[";
+    for (size_t i = 0; i < job.mouse.size(); ++i) {
+        json += (i ? "," : "") + MouseActionJson(job.mouse[i]);
+    }
+    json += "],\"out\":" + JsonQuote(imageFile.string());
+    if (!job.png.empty()) {
+        json += ",\"png\":" + JsonQuote(fs::absolute(job.png).string());
+    }
+    return json + "}";
+}
+
+void WriteJobs(const std::vector<RenderJob>& jobs, const fs::path& folder, const fs::path& file) {
+    std::ofstream out(file, std::ios::binary);
+    out << "[\n";
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        out << JobJson(jobs[i], ImageFile(folder, i)) << (i + 1 < jobs.size() ? ",\n" : "\n");
+    }
+    out << "]\n";
+    if (!out.flush()) {
+        throw PlayerHarnessError(file.string() + ": cannot write the jobs");
+    }
+}
+
+// Starts `argv` in a process group of its own, its output going to `logFile`.
+pid_t Spawn(const std::vector<std::string>& argv, const fs::path& logFile) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+
+    std::vector<char*> args;
+    for (const std::string& arg : argv) {
+        args.push_back(const_cast<char*>(arg.c_str()));
+    }
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    int error = posix_spawnp(&pid, args[0], &actions, &attributes, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (error != 0) {
+        throw PlayerHarnessError("cannot run " + argv[0] + ": " + std::strerror(error) +
+                                 " (install Node.js)");
+    }
+    return pid;
+}
+
+// Waits for the process until `deadline`; returns its wait status, or nullopt on time-out.
+std::optional<int> WaitUntil(pid_t pid, std::chrono::steady_clock::time_point deadline) {
+    for (;;) {
+        int status = 0;
+        pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid) {
+            return status;
+        }
+        if (done < 0 && errno != EINTR) {
+            throw PlayerHarnessError(std::string("waiting for the harness: ") +
+                                     std::strerror(errno));
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+// Asks the script to stop (it then closes its browser), and ends its process group if it does
+// not.
+void Stop(pid_t pid) {
+    kill(pid, SIGTERM);
+    if (!WaitUntil(pid, std::chrono::steady_clock::now() + std::chrono::seconds(10))) {
+        kill(-pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
+}
+
+void RunScript(const HarnessOptions& options, size_t jobCount, const fs::path& jobsFile,
+               const fs::path& resultsFile, const fs::path& logFile) {
+    fs::path script = SourceDir(options) / "tests/support/player/render.mjs";
+    pid_t pid =
+        Spawn({options.node, script.string(), jobsFile.string(), resultsFile.string()}, logFile);
+    auto deadline = std::chrono::steady_clock::now() + options.startupTimeout +
+                    options.timeoutPerJob * static_cast<int>(jobCount);
+    std::optional<int> status = WaitUntil(pid, deadline);
+    if (!status) {
+        Stop(pid);
+        throw PlayerHarnessError("the player harness did not finish " + std::to_string(jobCount) +
+                                 " movies in time; its log: " + Tail(ReadText(logFile), 2000));
+    }
+    if (!WIFEXITED(*status) || WEXITSTATUS(*status) != 0) {
+        std::string how = WIFEXITED(*status) ? "exit status " + std::to_string(WEXITSTATUS(*status))
+                                             : "signal " + std::to_string(WTERMSIG(*status));
+        throw PlayerHarnessError("the player harness failed (" + how +
+                                 "): " + Tail(ReadText(logFile), 2000));
+    }
+}
+
+std::string StringMember(const JsonValue& object, std::string_view key) {
+    const JsonValue* value = object.Find(key);
+    return value && value->GetKind() == JsonValue::Kind::String ? value->AsString() : "";
+}
+
+double NumberMember(const JsonValue& object, std::string_view key) {
+    const JsonValue* value = object.Find(key);
+    return value && value->GetKind() == JsonValue::Kind::Number ? value->AsNumber() : 0;
+}
+
+RenderResult ResultFromJson(const JsonValue& json, const fs::path& imageFile) {
+    RenderResult result;
+    const JsonValue* ok = json.Find("ok");
+    result.ok = ok && ok->GetKind() == JsonValue::Kind::Bool && ok->AsBool();
+    result.error = StringMember(json, "error");
+    if (const JsonValue* lines = json.Find("console");
+        lines && lines->GetKind() == JsonValue::Kind::Array) {
+        for (const JsonValue& line : lines->AsArray()) {
+            result.console.push_back(line.GetKind() == JsonValue::Kind::String ? line.AsString()
+                                                                               : "");
+        }
+    }
+    if (!result.ok) {
+        return result;
+    }
+    result.frameRate = NumberMember(json, "frameRate");
+    result.frameCount = static_cast<int>(NumberMember(json, "frameCount"));
+    result.timeMs = NumberMember(json, "timeMs");
+    result.image = RenderedImage::ReadRaw(imageFile, static_cast<int>(NumberMember(json, "width")),
+                                          static_cast<int>(NumberMember(json, "height")));
+    return result;
+}
+
+std::vector<RenderResult> ReadResults(const fs::path& resultsFile, const fs::path& folder,
+                                      size_t jobCount) {
+    std::vector<RenderResult> results;
+    try {
+        JsonValue json = JsonValue::Parse(ReadText(resultsFile));
+        const std::vector<JsonValue>& items = json.AsArray();
+        if (items.size() != jobCount) {
+            throw PlayerHarnessError(resultsFile.string() + ": " + std::to_string(items.size()) +
+                                     " results for " + std::to_string(jobCount) + " jobs");
+        }
+        for (size_t i = 0; i < items.size(); ++i) {
+            results.push_back(ResultFromJson(items[i], ImageFile(folder, i)));
+        }
+    } catch (const JsonError& error) {
+        throw PlayerHarnessError(resultsFile.string() + ": " + error.what());
+    }
+    return results;
+}
+
+}  // namespace
+
+std::vector<RenderResult> RenderMovies(const std::vector<RenderJob>& jobs,
+                                       const HarnessOptions& options) {
+    if (jobs.empty()) {
+        return {};
+    }
+    CheckInstalled(SourceDir(options));
+    BatchFolder folder;
+    fs::path jobsFile = folder.Path() / "jobs.json";
+    fs::path resultsFile = folder.Path() / "results.json";
+    WriteJobs(jobs, folder.Path(), jobsFile);
+    RunScript(options, jobs.size(), jobsFile, resultsFile, folder.Path() / "harness.log");
+    return ReadResults(resultsFile, folder.Path(), jobs.size());
+}
+
+RenderResult RenderMovie(const RenderJob& job, const HarnessOptions& options) {
+    return RenderMovies({job}, options).front();
+}
+
+}  // namespace brv::test
