@@ -1,0 +1,65 @@
+#include "project/EffectMovie.h"
+
+#include <string>
+
+#include "project/DatFile.h"
+#include "project/FileBytes.h"
+#include "project/ProjectError.h"
+
+namespace brv {
+namespace {
+
+// Resource and effect names are plain names: no folders, nothing that leads elsewhere.
+std::string CheckedName(std::string_view name, std::string_view what) {
+    if (name.empty() || name.find_first_of("/\\:") != std::string_view::npos || name == "." ||
+        name == ".." || name.find('\0') != std::string_view::npos) {
+        throw AssetError(std::string(what) + " \"" + std::string(name) + "\"",
+                         "refused: not a plain name");
+    }
+    return std::string(name);
+}
+
+}  // namespace
+
+std::vector<uint8_t> LoadEffectMovie(const TProgramFolder& folder, std::string_view name) {
+    const std::string checked = CheckedName(name, "effect movie");
+    if (const auto loose = folder.FindAsset(TAssetFolder::McThumb, checked + ".swf")) {
+        return ReadFileBytes(*loose);
+    }
+    if (const auto packed = folder.FindAsset(TAssetFolder::McThumb, checked + ".dat")) {
+        return LoadDatFile(*packed);
+    }
+    if (const auto resource = folder.FindAsset(TAssetFolder::Resources, checked + ".swf")) {
+        return ReadFileBytes(*resource);
+    }
+    throw AssetError("effect movie \"" + checked + "\"",
+                     "not found as mc_thumb/" + checked + ".swf, mc_thumb/" + checked +
+                         ".dat or the program resource resources/" + checked + ".swf in " +
+                         folder.Root().string());
+}
+
+std::vector<uint8_t> LoadProgramResource(const TProgramFolder& folder, std::string_view name) {
+    const std::string checked = CheckedName(name, "program resource");
+    if (const auto resource = folder.FindAsset(TAssetFolder::Resources, checked + ".swf")) {
+        return ReadFileBytes(*resource);
+    }
+    throw AssetError("program resource \"" + checked + "\"",
+                     "not found as resources/" + checked + ".swf in " + folder.Root().string());
+}
+
+bool ConvertLooseEffectToDat(const TProgramFolder& folder, std::string_view name) {
+    const std::string checked = CheckedName(name, "effect movie");
+    const auto loose = folder.FindAsset(TAssetFolder::McThumb, checked + ".swf");
+    if (!loose) {
+        return false;
+    }
+    SaveDatFile(ReadFileBytes(*loose), folder.AssetPath(TAssetFolder::McThumb, checked + ".dat"));
+    std::error_code ec;
+    std::filesystem::remove(*loose, ec);
+    if (ec) {
+        throw AssetError(loose->string(), "cannot delete the file: " + ec.message());
+    }
+    return true;
+}
+
+}  // namespace brv

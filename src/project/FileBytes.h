@@ -1,0 +1,25 @@
+#pragma once
+// Whole files in and out of memory. Writing goes through a temporary file beside the target that
+// is renamed over it only when every byte is written and flushed, so a failed or interrupted write
+// never destroys the file that was there before.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace brv {
+
+// The file's bytes; throws ProjectError naming the file when it cannot be read.
+std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& fileName);
+
+// Writes `bytes` to an open file descriptor; throws on failure. The default writes them all.
+using TWriteBytes = std::function<void(int fd, std::span<const uint8_t> bytes)>;
+
+// Replaces `target` with `bytes`. On failure the temporary file is removed, `target` is left as it
+// was, and ProjectError names the target and what failed. `write` lets a caller put its own
+// writing in between (tests use it to fail half-way).
+void WriteFileReplacing(const std::filesystem::path& target, std::span<const uint8_t> bytes,
+                        const TWriteBytes& write = {});
+
+}  // namespace brv
