@@ -1,0 +1,158 @@
+// Decoding with the JPEG library: header information and RGB pixels.
+#include <algorithm>
+
+#include "media/JpegCodec.h"
+#include "media/JpegLibraryErrors.h"
+#include "media/MediaError.h"
+
+namespace brv {
+namespace {
+
+// The most decoded bytes a picture may have per byte of its JPEG data. Flat pictures compress
+// by a few hundred to one; a header beyond this is taken as damaged rather than allocated.
+constexpr uint64_t kDecodedBytesPerDataByte = 2048;
+// Progressive pictures have about ten scans; each scan is a pass over the whole picture.
+constexpr int kMaxScans = 100;
+
+struct TDecodeProgress {
+    jpeg_progress_mgr pub{};
+};
+
+void CheckScanCount(j_common_ptr cinfo) {
+    const auto* decompress = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (decompress->input_scan_number > kMaxScans) {
+        FailJpegStep(cinfo, "more scans than a picture needs");
+    }
+}
+
+// Everything a decode touches lives here, outside the frame that calls setjmp.
+struct TDecodeJob {
+    std::span<const uint8_t> data;
+    TRgbPicture* picture = nullptr;  // null: read the header only
+    TJpegHeaderInfo info;
+    bool tooLarge = false;
+    std::vector<uint8_t> row;
+    jpeg_decompress_struct cinfo{};
+    TJpegErrorManager errors;
+    TDecodeProgress progress;
+};
+
+bool IsCmyk(J_COLOR_SPACE space) {
+    return space == JCS_CMYK || space == JCS_YCCK;
+}
+
+// One CMYK sample pair to a colour channel. Pictures with an Adobe marker store inverted CMYK.
+uint8_t CmykToChannel(uint8_t c, uint8_t k, bool inverted) {
+    if (!inverted) {
+        c = static_cast<uint8_t>(255 - c);
+        k = static_cast<uint8_t>(255 - k);
+    }
+    return static_cast<uint8_t>((c * k + 127) / 255);
+}
+
+void CopyRow(TDecodeJob& job, uint8_t* dest) {
+    const jpeg_decompress_struct& cinfo = job.cinfo;
+    const size_t width = cinfo.output_width;
+    if (cinfo.out_color_space != JCS_CMYK) {
+        std::copy_n(job.row.data(), width * 3, dest);
+        return;
+    }
+    const bool inverted = cinfo.saw_Adobe_marker != 0;
+    for (size_t x = 0; x < width; ++x) {
+        const uint8_t* cmyk = &job.row[x * 4];
+        for (int channel = 0; channel < 3; ++channel) {
+            dest[x * 3 + channel] = CmykToChannel(cmyk[channel], cmyk[3], inverted);
+        }
+    }
+}
+
+void DecodePixels(TDecodeJob& job) {
+    jpeg_decompress_struct& cinfo = job.cinfo;
+    cinfo.out_color_space = IsCmyk(cinfo.jpeg_color_space) ? JCS_CMYK : JCS_RGB;
+    jpeg_start_decompress(&cinfo);
+    TRgbPicture& picture = *job.picture;
+    picture.Width = cinfo.output_width;
+    picture.Height = cinfo.output_height;
+    const size_t stride = size_t{picture.Width} * 3;
+    picture.Pixels.assign(stride * picture.Height, 0);
+    job.row.assign(size_t{cinfo.output_width} * cinfo.output_components, 0);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        const size_t y = cinfo.output_scanline;
+        JSAMPROW row = job.row.data();
+        if (jpeg_read_scanlines(&cinfo, &row, 1) != 1) {
+            break;
+        }
+        CopyRow(job, picture.Pixels.data() + y * stride);
+    }
+    jpeg_finish_decompress(&cinfo);
+}
+
+// Runs the library's steps; returns false when one failed (the message is in job.errors).
+bool RunDecode(TDecodeJob& job) {
+    job.cinfo.err = InstallJpegErrorManager(job.errors);
+    if (setjmp(job.errors.jump) != 0) {
+        return false;
+    }
+    jpeg_create_decompress(&job.cinfo);
+    job.progress.pub.progress_monitor = CheckScanCount;
+    job.cinfo.progress = &job.progress.pub;
+    jpeg_mem_src(&job.cinfo, job.data.data(), job.data.size());
+    jpeg_read_header(&job.cinfo, TRUE);
+    job.info = {job.cinfo.image_width, job.cinfo.image_height, job.cinfo.num_components,
+                job.cinfo.progressive_mode != 0};
+    if (job.picture == nullptr) {
+        return true;
+    }
+    const uint64_t budget = job.data.size() * kDecodedBytesPerDataByte;
+    if (uint64_t{job.info.Width} * job.info.Height * 3 > budget) {
+        job.tooLarge = true;
+        return false;
+    }
+    job.cinfo.mem->max_memory_to_use = static_cast<long>(budget * 2 + (1 << 20));
+    DecodePixels(job);
+    return true;
+}
+
+void Decode(TDecodeJob& job, const std::string& name) {
+    bool ok = false;
+    try {
+        ok = RunDecode(job);
+    } catch (...) {
+        jpeg_destroy_decompress(&job.cinfo);
+        throw;
+    }
+    jpeg_destroy_decompress(&job.cinfo);
+    if (job.tooLarge) {
+        throw MediaError(name, "the JPEG header declares a " + std::to_string(job.info.Width) +
+                                   " x " + std::to_string(job.info.Height) +
+                                   " picture, more than " + std::to_string(job.data.size()) +
+                                   " bytes of JPEG data can hold");
+    }
+    if (!ok) {
+        throw MediaError(name, std::string("cannot decode JPEG data: ") + job.errors.message);
+    }
+}
+
+}  // namespace
+
+TJpegHeaderInfo ReadJpegHeader(std::span<const uint8_t> data, const std::string& name) {
+    TDecodeJob job;
+    job.data = data;
+    Decode(job, name);
+    return job.info;
+}
+
+bool IsProgressiveJpeg(std::span<const uint8_t> data, const std::string& name) {
+    return ReadJpegHeader(data, name).Progressive;
+}
+
+TRgbPicture DecodeJpeg(std::span<const uint8_t> data, const std::string& name) {
+    TRgbPicture picture;
+    TDecodeJob job;
+    job.data = data;
+    job.picture = &picture;
+    Decode(job, name);
+    return picture;
+}
+
+}  // namespace brv

@@ -1,0 +1,17 @@
+// Fuzz target: JPEG decoding through the library's error handling, and re-encoding what decodes.
+#include <cstddef>
+#include <cstdint>
+
+#include "media/JpegCodec.h"
+#include "media/MediaError.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    try {
+        const brv::TRgbPicture picture = brv::DecodeJpeg({data, size}, "fuzz.jpg");
+        if (picture.Width * picture.Height <= 64 * 64) {
+            brv::EncodeJpeg(picture, "fuzz.jpg");
+        }
+    } catch (const brv::MediaError&) {
+    }
+    return 0;
+}
