@@ -13,6 +13,9 @@
 namespace brv {
 
 namespace {
+// The widest field that a 5-bit count announces (RECT and MATRIX).
+constexpr int kMaxFieldBits = 31;
+
 uint8_t ColorByte(uint32_t color, int index) {
     return static_cast<uint8_t>(color >> (8 * index));
 }
@@ -110,7 +113,7 @@ void TBitsEngine::WriteBuffer(std::span<const uint8_t> data, bool nullTerminated
 }
 
 void TBitsEngine::WriteRect(int32_t xMin, int32_t xMax, int32_t yMin, int32_t yMax) {
-    const int n = GetSBitsCount(MaxAbs4(xMin, xMax, yMin, yMax), 1);
+    const int n = GetSBitsCountFor({xMin, xMax, yMin, yMax}, kMaxFieldBits);
     WriteBits(n, 5);
     WriteSBits(xMin, n);
     WriteSBits(xMax, n);
@@ -131,19 +134,19 @@ void TBitsEngine::WriteRect(const TSWFRect& rect) {
 void TBitsEngine::WriteMatrix(const TSWFMatrix& m) {
     WriteBit(m.HasScale);
     if (m.HasScale) {
-        const int n = GetSBitsCount(MaxAbs2(m.ScaleX, m.ScaleY), 1);
+        const int n = GetSBitsCountFor({m.ScaleX, m.ScaleY}, kMaxFieldBits);
         WriteBits(n, 5);
         WriteSBits(m.ScaleX, n);
         WriteSBits(m.ScaleY, n);
     }
     WriteBit(m.HasRotate);
     if (m.HasRotate) {
-        const int n = GetSBitsCount(MaxAbs2(m.RotateSkew0, m.RotateSkew1), 1);
+        const int n = GetSBitsCountFor({m.RotateSkew0, m.RotateSkew1}, kMaxFieldBits);
         WriteBits(n, 5);
         WriteSBits(m.RotateSkew0, n);
         WriteSBits(m.RotateSkew1, n);
     }
-    const int n = GetSBitsCount(MaxAbs2(m.TranslateX, m.TranslateY), 1);
+    const int n = GetSBitsCountFor({m.TranslateX, m.TranslateY}, kMaxFieldBits);
     WriteBits(n, 5);
     if (n != 0) {
         WriteSBits(m.TranslateX, n);
@@ -153,9 +156,12 @@ void TBitsEngine::WriteMatrix(const TSWFMatrix& m) {
 }
 
 void TBitsEngine::WriteColorTransform(const TSWFColorTransform& t, bool withAlpha) {
-    const int32_t addMax = withAlpha ? MaxAbs4(t.AddR(), t.AddG(), t.AddB(), t.AddA())
+    // A transform without alpha terms leaves alpha alone in a record that has them.
+    const int32_t addA = t.HasAlpha() ? t.AddA() : 0;
+    const int32_t multA = t.HasAlpha() ? t.MultA() : 256;
+    const int32_t addMax = withAlpha ? MaxAbs4(t.AddR(), t.AddG(), t.AddB(), addA)
                                      : MaxAbs4(t.AddR(), t.AddG(), t.AddB(), 0);
-    const int32_t multMax = withAlpha ? MaxAbs4(t.MultR(), t.MultG(), t.MultB(), t.MultA())
+    const int32_t multMax = withAlpha ? MaxAbs4(t.MultR(), t.MultG(), t.MultB(), multA)
                                       : MaxAbs4(t.MultR(), t.MultG(), t.MultB(), 0);
     const int a = t.HasAdd() ? GetSBitsCount(addMax, 1) : 0;
     const int m = t.HasMult() ? GetSBitsCount(multMax, 1) : 0;
@@ -169,7 +175,7 @@ void TBitsEngine::WriteColorTransform(const TSWFColorTransform& t, bool withAlph
             WriteSBits(t.MultG(), n);
             WriteSBits(t.MultB(), n);
             if (withAlpha) {
-                WriteSBits(t.MultA(), n);
+                WriteSBits(multA, n);
             }
         }
         if (t.HasAdd()) {
@@ -177,7 +183,7 @@ void TBitsEngine::WriteColorTransform(const TSWFColorTransform& t, bool withAlph
             WriteSBits(t.AddG(), n);
             WriteSBits(t.AddB(), n);
             if (withAlpha) {
-                WriteSBits(t.AddA(), n);
+                WriteSBits(addA, n);
             }
         }
     }
@@ -284,7 +290,8 @@ uint32_t TBitsEngine::ReadRGBA() {
 std::string TBitsEngine::ReadString() {
     bitCount_ = 0;
     const auto* begin = in_.data() + pos_;
-    const void* zero = std::memchr(begin, 0, in_.size() - pos_);
+    // An empty range may have no data pointer at all: memchr must not see it.
+    const void* zero = pos_ < in_.size() ? std::memchr(begin, 0, in_.size() - pos_) : nullptr;
     if (zero == nullptr) {
         throw SwfError("string without terminating 0 byte at byte " + std::to_string(base_ + pos_));
     }

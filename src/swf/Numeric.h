@@ -1,6 +1,7 @@
 #pragma once
 // Numeric helpers of the SWF file format: bit counts, fixed point, frame rates, rounding.
 #include <cstdint>
+#include <initializer_list>
 
 namespace brv {
 
@@ -9,6 +10,11 @@ namespace brv {
 int GetBitsCount(uint32_t value);
 // Bits needed for a signed field holding the value: 0 for 0, else GetBitsCount(|value|) + extra.
 int GetSBitsCount(int32_t value, int extra = 1);
+// Bits of a signed field of at most `maxBits` bits that holds every value: GetSBitsCount of the
+// largest magnitude with the sign bit, except that values which fit `maxBits` bits take at most
+// `maxBits` (-2^30 fits 31 bits, though its magnitude and a sign bit make 32), so that whatever a
+// file's field held can be written back. Values that do not fit give a count above `maxBits`.
+int GetSBitsCountFor(std::initializer_list<int32_t> values, int maxBits);
 int32_t MaxAbs2(int32_t a, int32_t b);
 int32_t MaxAbs4(int32_t a, int32_t b, int32_t c, int32_t d);
 // Bit number `bit` (1 = lowest) of a 16-bit value.

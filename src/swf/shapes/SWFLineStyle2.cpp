@@ -1,0 +1,108 @@
+#include "swf/shapes/SWFLineStyle2.h"
+
+#include <string>
+
+#include "swf/BitsEngine.h"
+#include "swf/SwfError.h"
+#include "swf/shapes/SWFRecordCopy.h"
+#include "swf/shapes/SWFStyleArrays.h"
+
+namespace brv {
+
+namespace {
+constexpr uint8_t kTwoBits = 3;
+constexpr int kReservedBits = 5;
+}  // namespace
+
+void TSWFLineStyle2::Assign(const TSWFLineStyle& source) {
+    TSWFLineStyle::Assign(source);
+    const auto* style = dynamic_cast<const TSWFLineStyle2*>(&source);
+    if (style == nullptr) {
+        return;
+    }
+    StartCapStyle = style->StartCapStyle;
+    JoinStyle = style->JoinStyle;
+    HasFillFlag = style->HasFillFlag;
+    NoHScaleFlag = style->NoHScaleFlag;
+    NoVScaleFlag = style->NoVScaleFlag;
+    PixelHintingFlag = style->PixelHintingFlag;
+    NoClose = style->NoClose;
+    EndCapStyle = style->EndCapStyle;
+    MiterLimitFactor = style->MiterLimitFactor;
+    fill_ = style->fill_ ? style->fill_->Clone() : nullptr;
+}
+
+void TSWFLineStyle2::ReadFromStream(TBitsEngine& be) {
+    Width = be.ReadWord();
+    StartCapStyle = static_cast<uint8_t>(be.GetBits(2));
+    JoinStyle = static_cast<uint8_t>(be.GetBits(2));
+    HasFillFlag = be.GetBit();
+    NoHScaleFlag = be.GetBit();
+    NoVScaleFlag = be.GetBit();
+    PixelHintingFlag = be.GetBit();
+    be.GetBits(kReservedBits);
+    NoClose = be.GetBit();
+    EndCapStyle = static_cast<uint8_t>(be.GetBits(2));
+    MiterLimitFactor = JoinStyle == kMiterJoin ? be.ReadFixed8() : 0;
+    if (HasFillFlag) {
+        fill_ = ReadFillStyle(be, true);
+    } else {
+        fill_.reset();
+        Color.SetHasAlpha(true);
+        Color.SetRGBA(be.ReadRGBA());
+    }
+}
+
+void TSWFLineStyle2::WriteToStream(TBitsEngine& be) const {
+    if (HasFillFlag && !fill_) {
+        throw SwfError("line style with HasFillFlag set has no fill style");
+    }
+    be.WriteWord(Width);
+    be.WriteBits(StartCapStyle & kTwoBits, 2);
+    be.WriteBits(JoinStyle & kTwoBits, 2);
+    be.WriteBit(HasFillFlag);
+    be.WriteBit(NoHScaleFlag);
+    be.WriteBit(NoVScaleFlag);
+    be.WriteBit(PixelHintingFlag);
+    be.WriteBits(0, kReservedBits);
+    be.WriteBit(NoClose);
+    be.WriteBits(EndCapStyle & kTwoBits, 2);
+    if (JoinStyle == kMiterJoin) {
+        be.WriteFixed8(MiterLimitFactor);
+    }
+    if (HasFillFlag) {
+        fill_->HasAlpha = true;  // a line style's fill always has RGBA colours
+        fill_->WriteToStream(be);
+    } else {
+        be.WriteRGBA(Color.RGBA());
+    }
+}
+
+std::unique_ptr<TSWFLineStyle> TSWFLineStyle2::Clone() const {
+    return CloneByAssign<TSWFLineStyle2, TSWFLineStyle>(*this);
+}
+
+TSWFFillStyle* TSWFLineStyle2::FillStyle(int type) {
+    if (type < 0) {
+        return fill_.get();
+    }
+    if (!fill_ || fill_->FillStyleType != type) {
+        auto fill = type <= 0xFF ? CreateFillStyle(static_cast<uint8_t>(type)) : nullptr;
+        if (!fill) {
+            throw SwfError("no fill style of type " + std::to_string(type));
+        }
+        fill_ = std::move(fill);
+    }
+    fill_->HasAlpha = true;
+    HasFillFlag = true;
+    return fill_.get();
+}
+
+void TSWFLineStyle2::SetFillStyle(std::unique_ptr<TSWFFillStyle> fill) {
+    fill_ = std::move(fill);
+    if (fill_) {
+        fill_->HasAlpha = true;
+    }
+}
+
+}  // namespace brv

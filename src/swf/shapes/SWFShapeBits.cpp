@@ -1,0 +1,23 @@
+#include "swf/shapes/SWFShapeBits.h"
+
+#include <string>
+
+#include "swf/Numeric.h"
+#include "swf/SwfError.h"
+
+namespace brv {
+
+int ShapeFieldBits(std::initializer_list<int32_t> values, int maxBits, const char* what) {
+    const int bits = GetSBitsCountFor(values, maxBits);
+    if (bits > maxBits) {
+        std::string list;
+        for (int32_t value : values) {
+            list += (list.empty() ? "" : ", ") + std::to_string(value);
+        }
+        throw SwfError(std::string(what) + " (" + list + ") does not fit the " +
+                       std::to_string(maxBits) + "-bit fields of a shape record");
+    }
+    return bits;
+}
+
+}  // namespace brv
