@@ -1,7 +1,6 @@
 #include "swf/SWFAction.h"
 
 #include "swf/BitsEngine.h"
-#include "swf/SwfError.h"
 
 namespace brv {
 
@@ -9,6 +8,7 @@ namespace {
 constexpr uint8_t kFirstCodeWithBody = 0x80;
 constexpr uint8_t kRawBlock = 0xFE;
 constexpr uint8_t kOffsetMarker = 0xFF;
+constexpr size_t kLongestBody = 0xFFFF;
 }  // namespace
 
 void TSWFAction::Assign(const TSWFAction& source) {
@@ -22,6 +22,7 @@ void TSWFAction::ReadFromStream(TBitsEngine& be) {
 void TSWFAction::WriteActionBody(TBitsEngine&) {}
 
 void TSWFAction::WriteToStream(TBitsEngine& be) {
+    writeStart_ = be.WritePosition();
     if (ActionCode == kRawBlock || ActionCode == kOffsetMarker) {
         WriteActionBody(be);
         return;
@@ -34,6 +35,10 @@ void TSWFAction::WriteToStream(TBitsEngine& be) {
     TBitsEngine bodyWriter(body);
     WriteActionBody(bodyWriter);
     bodyWriter.FlushBits(true);
+    if (body.size() > kLongestBody) {
+        throw SwfError(ActionName(ActionCode) + " has a body of " + std::to_string(body.size()) +
+                       " bytes; an action holds at most 65535");
+    }
     Length = static_cast<uint16_t>(body.size());
     be.WriteWord(Length);
     be.WriteBuffer(body);
@@ -46,20 +51,28 @@ size_t TSWFAction::FullSize() const {
     return ActionCode < kFirstCodeWithBody ? 1 : size_t{Length} + 3;
 }
 
-std::unique_ptr<TSWFAction> TSWFAction::Clone() const {
-    auto copy = CreateActionByCode(ActionCode);
-    if (!copy) {
-        throw SwfError("cannot copy action 0x" + std::to_string(ActionCode) + ": no such action");
+std::unique_ptr<TSWFAction> TSWFAction::CreateEmpty() const {
+    if (auto action = CreateActionByCode(ActionCode)) {
+        return action;
     }
+    // An action made directly from this class (e.g. an ActionEnd of code 0).
+    return std::make_unique<TSWFAction>(ActionCode);
+}
+
+std::unique_ptr<TSWFAction> TSWFAction::Clone() const {
+    auto copy = CreateEmpty();
     copy->Assign(*this);
     return copy;
 }
 
+std::vector<const TSWFMarkerSlot*> TSWFAction::MarkerSlots() const {
+    const auto slots = const_cast<TSWFAction*>(this)->MarkerSlots();
+    return {slots.begin(), slots.end()};
+}
+
 void TSWFActionByteCode::Assign(const TSWFAction& source) {
-    TSWFAction::Assign(source);
-    if (auto* raw = dynamic_cast<const TSWFActionByteCode*>(&source)) {
-        Data = raw->Data;
-    }
+    TSWFAction4::Assign(source);
+    Data = ActionSource<TSWFActionByteCode>(source).Data;
 }
 
 void TSWFActionByteCode::WriteActionBody(TBitsEngine& be) {
