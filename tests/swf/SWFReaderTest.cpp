@@ -78,13 +78,18 @@ TEST(SWFReader, WalksTagsWithFramesAndPositions) {
     EXPECT_EQ(reader.FindFrame(7), 6u);
 }
 
-TEST(SWFReader, RebuildsTheSameBodyWithAndWithoutObjects) {
-    for (bool createObjects : {false, true}) {
-        TSWFStreamReader reader(PlainMovie(kThreeFrames, 3));
-        reader.ReadBody(createObjects, false);
-        reader.MakeStream();
-        EXPECT_EQ(reader.Body(), kThreeFrames) << "objects: " << createObjects;
-    }
+TEST(SWFReader, RebuildsTheBodyFromRecordsAndObjects) {
+    // Without objects every record is copied byte for byte.
+    TSWFStreamReader raw(PlainMovie(kThreeFrames, 3));
+    raw.ReadBody(false, false);
+    raw.MakeStream();
+    EXPECT_EQ(raw.Body(), kThreeFrames);
+    // With objects each tag writes itself: the FrameLabel drops its two spare bytes, the rest of
+    // the movie (the unknown tag included) is unchanged.
+    TSWFStreamReader parsed(PlainMovie(kThreeFrames, 3));
+    parsed.ReadBody(true, false);
+    parsed.MakeStream();
+    EXPECT_EQ(parsed.Body(), Hex("43 02 FF 00 00 40 00 C2 0A 61 00 40 00 C2 0F AA BB 40 00 00 00"));
 }
 
 TEST(SWFReader, CompressedFileReadsLikeItsPlainTwin) {

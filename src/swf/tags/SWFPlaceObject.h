@@ -1,0 +1,38 @@
+#pragma once
+// The placement tags' common part (TSWFBasedPlaceObject) and PlaceObject (code 4).
+#include "swf/SWFColorTransform.h"
+#include "swf/SWFMatrix.h"
+#include "swf/SWFObject.h"
+#include "swf/tags/TagCodes.h"
+
+namespace brv {
+
+class TSWFBasedPlaceObject : public TSWFObject {
+  public:
+    void Assign(const TBasedSWFObject& source) override;
+    virtual void SetCharacterID(uint16_t id) { CharacterID = id; }
+
+    uint16_t CharacterID = 0;
+    uint16_t Depth = 0;
+
+  protected:
+    explicit TSWFBasedPlaceObject(uint16_t tagID) : TSWFObject(tagID) {}
+};
+
+class TSWFPlaceObject : public TSWFBasedPlaceObject {
+  public:
+    TSWFPlaceObject() : TSWFBasedPlaceObject(TagCode::PlaceObject) {}
+
+    void Assign(const TBasedSWFObject& source) override;
+    // CharacterID, Depth, MATRIX, then a CXFORM (no alpha) only when bytes remain.
+    void ReadFromStream(TBitsEngine& be) override;
+    // The CXFORM is written when HasColorTransform is set or the transform has terms.
+    void WriteTagBody(TBitsEngine& be) override;
+    std::string Summary() const override;
+
+    TSWFMatrix Matrix;
+    TSWFColorTransform ColorTransform;
+    bool HasColorTransform = false;
+};
+
+}  // namespace brv

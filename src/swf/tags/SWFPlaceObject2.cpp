@@ -1,0 +1,222 @@
+#include "swf/tags/SWFPlaceObject2.h"
+
+#include <algorithm>
+
+#include "swf/BitsEngine.h"
+
+namespace brv {
+
+namespace {
+
+// The flag byte, top bit first.
+constexpr uint8_t kHasClipActions = 0x80;
+constexpr uint8_t kHasClipDepth = 0x40;
+constexpr uint8_t kHasName = 0x20;
+constexpr uint8_t kHasRatio = 0x10;
+constexpr uint8_t kHasColorTransform = 0x08;
+constexpr uint8_t kHasMatrix = 0x04;
+constexpr uint8_t kHasCharacter = 0x02;
+constexpr uint8_t kMove = 0x01;
+
+constexpr int kClipActionsVersion = 5;
+constexpr int kWideClipEventsVersion = 6;
+
+template <class T>
+std::unique_ptr<T> CopyOf(const std::unique_ptr<T>& source) {
+    return source ? std::make_unique<T>(*source) : nullptr;
+}
+
+}  // namespace
+
+void TSWFPlaceObject2::Assign(const TBasedSWFObject& source) {
+    TSWFBasedPlaceObject::Assign(source);
+    const auto& s = AssignSource<TSWFPlaceObject2>(source);
+    PlaceFlagMove = s.PlaceFlagMove;
+    HasCharacter = s.HasCharacter;
+    HasMatrix = s.HasMatrix;
+    HasColorTransform = s.HasColorTransform;
+    HasRatio = s.HasRatio;
+    HasName = s.HasName;
+    HasClipDepth = s.HasClipDepth;
+    HasClipActions = s.HasClipActions;
+    Ratio = s.Ratio;
+    Name = s.Name;
+    ClipDepth = s.ClipDepth;
+    SWFVersion = s.SWFVersion;
+    ParseActions = s.ParseActions;
+    matrix_ = CopyOf(s.matrix_);
+    colorTransform_ = CopyOf(s.colorTransform_);
+    clipActions_ = CopyOf(s.clipActions_);
+}
+
+bool TSWFPlaceObject2::WritesClipActions() const {
+    return clipActions_ && !clipActions_->Records.empty();
+}
+
+int TSWFPlaceObject2::MinVersion() const {
+    if (!WritesClipActions()) {
+        return 3;
+    }
+    return SWFVersion >= kWideClipEventsVersion ? SWFVersion : kClipActionsVersion;
+}
+
+void TSWFPlaceObject2::SetReadOptions(int swfVersion, bool parseActions) {
+    SWFVersion = swfVersion;
+    ParseActions = parseActions;
+}
+
+void TSWFPlaceObject2::SetCharacterID(uint16_t id) {
+    CharacterID = id;
+    HasCharacter = true;
+}
+
+TSWFMatrix& TSWFPlaceObject2::Matrix() {
+    if (!matrix_) {
+        matrix_ = std::make_unique<TSWFMatrix>();
+    }
+    HasMatrix = true;
+    return *matrix_;
+}
+
+TSWFColorTransform& TSWFPlaceObject2::ColorTransform() {
+    if (!colorTransform_) {
+        colorTransform_ = std::make_unique<TSWFColorTransform>();
+    }
+    HasColorTransform = true;
+    return *colorTransform_;
+}
+
+TSWFClipActions& TSWFPlaceObject2::ClipActions() {
+    if (!clipActions_) {
+        clipActions_ = std::make_unique<TSWFClipActions>();
+    }
+    HasClipActions = true;
+    return *clipActions_;
+}
+
+void TSWFPlaceObject2::SetRatio(uint16_t ratio) {
+    Ratio = ratio;
+    HasRatio = true;
+}
+
+void TSWFPlaceObject2::SetClipDepth(uint16_t depth) {
+    ClipDepth = depth;
+    HasClipDepth = true;
+}
+
+void TSWFPlaceObject2::SetName(std::string name) {
+    Name = std::move(name);
+    HasName = !Name.empty();
+}
+
+uint8_t TSWFPlaceObject2::FlagByte() const {
+    const std::pair<bool, uint8_t> bits[] = {
+        {WritesClipActions(), kHasClipActions},
+        {HasClipDepth, kHasClipDepth},
+        {HasName, kHasName},
+        {HasRatio, kHasRatio},
+        {HasColorTransform, kHasColorTransform},
+        {HasMatrix, kHasMatrix},
+        {HasCharacter, kHasCharacter},
+        {PlaceFlagMove, kMove},
+    };
+    uint8_t flags = 0;
+    for (const auto& [on, bit] : bits) {
+        flags |= on ? bit : 0;
+    }
+    return flags;
+}
+
+void TSWFPlaceObject2::WriteTagBody(TBitsEngine& be) {
+    be.WriteByte(FlagByte());
+    WriteAddonFlag(be);
+    be.WriteWord(Depth);
+    WriteBeforeCharacter(be);
+    if (HasCharacter) {
+        be.WriteWord(CharacterID);
+    }
+    if (HasMatrix) {
+        be.WriteMatrix(matrix_ ? *matrix_ : TSWFMatrix());
+    }
+    if (HasColorTransform) {
+        be.WriteColorTransform(colorTransform_ ? *colorTransform_ : TSWFColorTransform(), true);
+    }
+    if (HasRatio) {
+        be.WriteWord(Ratio);
+    }
+    if (HasName) {
+        be.WriteString(Name);
+    }
+    if (HasClipDepth) {
+        be.WriteWord(ClipDepth);
+    }
+    WriteFilterToStream(be);
+    if (WritesClipActions()) {
+        SWFVersion = std::max(SWFVersion, MinVersion());
+        clipActions_->WriteToStream(be, SWFVersion);
+    }
+}
+
+void TSWFPlaceObject2::ReadFromStream(TBitsEngine& be) {
+    const uint8_t flags = be.ReadByte();
+    HasClipActions = (flags & kHasClipActions) != 0;
+    HasClipDepth = (flags & kHasClipDepth) != 0;
+    HasName = (flags & kHasName) != 0;
+    HasRatio = (flags & kHasRatio) != 0;
+    HasColorTransform = (flags & kHasColorTransform) != 0;
+    HasMatrix = (flags & kHasMatrix) != 0;
+    HasCharacter = (flags & kHasCharacter) != 0;
+    PlaceFlagMove = (flags & kMove) != 0;
+    ReadAddonFlag(be);
+    Depth = be.ReadWord();
+    ReadBeforeCharacter(be);
+    CharacterID = HasCharacter ? be.ReadWord() : 0;
+    matrix_.reset();
+    if (HasMatrix) {
+        be.ReadMatrix(Matrix());
+    }
+    colorTransform_.reset();
+    if (HasColorTransform) {
+        be.ReadColorTransform(ColorTransform(), true);
+    }
+    Ratio = HasRatio ? be.ReadWord() : 0;
+    Name = HasName ? be.ReadString() : std::string();
+    ClipDepth = HasClipDepth ? be.ReadWord() : 0;
+    ReadFilterFromStream(be);
+    clipActions_.reset();
+    if (HasClipActions) {
+        ClipActions().ReadFromStream(be, SWFVersion, ParseActions);
+        HasClipActions = WritesClipActions();
+    }
+}
+
+std::string TSWFPlaceObject2::Summary() const {
+    std::string text =
+        HasCharacter ? "id " + std::to_string(CharacterID) + " at depth " : std::string("depth ");
+    text += std::to_string(Depth);
+    if (PlaceFlagMove) {
+        text += ", move";
+    }
+    if (HasName) {
+        text += ", name \"" + Name + "\"";
+    }
+    if (HasClipDepth) {
+        text += ", clips to depth " + std::to_string(ClipDepth);
+    }
+    if (WritesClipActions()) {
+        text += ", " + std::to_string(clipActions_->Records.size()) + " clip action records";
+    }
+    return text;
+}
+
+std::vector<const TSWFActionList*> TSWFPlaceObject2::ActionLists() const {
+    std::vector<const TSWFActionList*> lists;
+    if (clipActions_) {
+        for (const auto& record : clipActions_->Records) {
+            lists.push_back(&record->Actions);
+        }
+    }
+    return lists;
+}
+
+}  // namespace brv

@@ -1,0 +1,164 @@
+#include "swf/tags/SWFPlaceObject3.h"
+
+#include "swf/BitsEngine.h"
+
+namespace brv {
+
+namespace {
+
+// The second flag byte, top bit first: one reserved bit, then the later layouts' opaque
+// background, visibility, image and class name, then the library's three flags.
+constexpr uint8_t kOpaqueBackground = 0x40;
+constexpr uint8_t kHasVisible = 0x20;
+constexpr uint8_t kHasImage = 0x10;
+constexpr uint8_t kHasClassName = 0x08;
+constexpr uint8_t kCacheAsBitmap = 0x04;
+constexpr uint8_t kHasBlendMode = 0x02;
+constexpr uint8_t kHasFilterList = 0x01;
+
+constexpr int kPlaceObject3Version = 8;
+
+}  // namespace
+
+TSWFPlaceObject3::TSWFPlaceObject3() : TSWFPlaceObject2(TagCode::PlaceObject3) {
+    SWFVersion = kPlaceObject3Version;
+}
+
+void TSWFPlaceObject3::Assign(const TBasedSWFObject& source) {
+    TSWFPlaceObject2::Assign(source);
+    const auto& s = AssignSource<TSWFPlaceObject3>(source);
+    CacheAsBitmap = s.CacheAsBitmap;
+    HasBlendMode = s.HasBlendMode;
+    BlendMode = s.BlendMode;
+    HasFilterList = s.HasFilterList;
+    PlaceAsPlaceObject2 = s.PlaceAsPlaceObject2;
+    HasClassName = s.HasClassName;
+    ClassName = s.ClassName;
+    HasImage = s.HasImage;
+    BitmapCache = s.BitmapCache;
+    Visible = s.Visible;
+    BackgroundColor = s.BackgroundColor;
+    filters_ = s.filters_ ? std::make_unique<TSWFFilterList>(*s.filters_) : nullptr;
+}
+
+int TSWFPlaceObject3::MinVersion() const {
+    return PlaceAsPlaceObject2 ? TSWFPlaceObject2::MinVersion() : kPlaceObject3Version;
+}
+
+TSWFFilterList& TSWFPlaceObject3::Filters() {
+    if (!filters_) {
+        filters_ = std::make_unique<TSWFFilterList>();
+    }
+    HasFilterList = true;
+    return *filters_;
+}
+
+void TSWFPlaceObject3::SetBlendMode(uint8_t mode) {
+    BlendMode = mode;
+    HasBlendMode = true;
+}
+
+bool TSWFPlaceObject3::WritesFilters() const {
+    return HasFilterList && filters_ && filters_->Count() > 0;
+}
+
+void TSWFPlaceObject3::WriteAddonFlag(TBitsEngine& be) {
+    if (PlaceAsPlaceObject2) {
+        return;
+    }
+    uint8_t flags = 0;
+    flags |= BackgroundColor ? kOpaqueBackground : 0;
+    flags |= Visible ? kHasVisible : 0;
+    flags |= HasImage ? kHasImage : 0;
+    flags |= HasClassName ? kHasClassName : 0;
+    flags |= CacheAsBitmap ? kCacheAsBitmap : 0;
+    flags |= HasBlendMode ? kHasBlendMode : 0;
+    flags |= WritesFilters() ? kHasFilterList : 0;
+    be.WriteByte(flags);
+}
+
+void TSWFPlaceObject3::ReadAddonFlag(TBitsEngine& be) {
+    const uint8_t flags = be.ReadByte();
+    CacheAsBitmap = (flags & kCacheAsBitmap) != 0;
+    HasBlendMode = (flags & kHasBlendMode) != 0;
+    HasFilterList = (flags & kHasFilterList) != 0;
+    HasClassName = (flags & kHasClassName) != 0;
+    HasImage = (flags & kHasImage) != 0;
+    // Placeholders until the parts are read; they mark which parts follow.
+    Visible = (flags & kHasVisible) != 0 ? std::optional<uint8_t>(0) : std::nullopt;
+    BackgroundColor = (flags & kOpaqueBackground) != 0 ? std::optional<uint32_t>(0) : std::nullopt;
+}
+
+void TSWFPlaceObject3::WriteBeforeCharacter(TBitsEngine& be) {
+    if (!PlaceAsPlaceObject2 && HasClassName) {
+        be.WriteString(ClassName);
+    }
+}
+
+void TSWFPlaceObject3::ReadBeforeCharacter(TBitsEngine& be) {
+    ClassName = HasClassName ? be.ReadString() : std::string();
+}
+
+void TSWFPlaceObject3::WriteFilterToStream(TBitsEngine& be) {
+    if (PlaceAsPlaceObject2) {
+        return;
+    }
+    if (WritesFilters()) {
+        filters_->WriteToStream(be);
+    }
+    if (HasBlendMode) {
+        be.WriteByte(BlendMode);
+    }
+    if (CacheAsBitmap && BitmapCache) {
+        be.WriteByte(*BitmapCache);
+    }
+    if (Visible) {
+        be.WriteByte(*Visible);
+    }
+    if (BackgroundColor) {
+        be.WriteRGBA(*BackgroundColor);
+    }
+}
+
+bool TSWFPlaceObject3::CacheByteFollows(const TBitsEngine& be) const {
+    if (!CacheAsBitmap || be.AtEnd()) {
+        return false;
+    }
+    // Visibility and background come from layouts that always have the cache byte. Otherwise the
+    // byte may be missing: clip actions would then start with their reserved 0 word.
+    if (Visible || BackgroundColor || !HasClipActions) {
+        return true;
+    }
+    return be.Input()[be.Position()] != 0;
+}
+
+void TSWFPlaceObject3::ReadFilterFromStream(TBitsEngine& be) {
+    filters_.reset();
+    if (HasFilterList) {
+        Filters().ReadFromStream(be);
+    }
+    BlendMode = HasBlendMode ? be.ReadByte() : 0;
+    BitmapCache = CacheByteFollows(be) ? std::optional<uint8_t>(be.ReadByte()) : std::nullopt;
+    if (Visible) {
+        Visible = be.ReadByte();
+    }
+    if (BackgroundColor) {
+        BackgroundColor = be.ReadRGBA();
+    }
+}
+
+std::string TSWFPlaceObject3::Summary() const {
+    std::string text = TSWFPlaceObject2::Summary();
+    if (HasBlendMode) {
+        text += ", blend mode " + std::to_string(BlendMode);
+    }
+    if (WritesFilters()) {
+        text += ", " + std::to_string(filters_->Count()) + " filters";
+    }
+    if (CacheAsBitmap) {
+        text += ", cached as bitmap";
+    }
+    return text;
+}
+
+}  // namespace brv

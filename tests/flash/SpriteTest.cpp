@@ -1,0 +1,170 @@
+// Sprites: their own timeline (placements, removals, labels, frame actions, frames), how they are
+// written, their version, and the repair that defines placed characters before the sprite.
+#include <gtest/gtest.h>
+
+#include "BuilderTestSupport.h"
+#include "SwfBytes.h"
+#include "flash/FlashActionScript.h"
+#include "flash/FlashMovie.h"
+#include "flash/FlashPlaceObject.h"
+#include "flash/FlashSprite.h"
+#include "swf/SWFAction.h"
+#include "swf/tags/SWFFrameLabel.h"
+#include "swf/tags/SWFFrameTags.h"
+#include "swf/tags/SWFRemoveObject.h"
+
+namespace brv {
+namespace {
+
+using test::ToHex;
+using test::TPlainCharacter;
+using test::WriteObject;
+
+TFlashMovie TwipsMovie() {
+    return TFlashMovie(0, 0, 2000, 2000, 12);
+}
+
+// The kind of each control object: tag codes, "place" and "actions" for builder objects.
+std::vector<std::string> ControlKinds(const TFlashSprite& sprite) {
+    std::vector<std::string> kinds;
+    for (const auto& object : sprite.ControlTags()) {
+        if (dynamic_cast<const TFlashPlaceObject*>(object.get())) {
+            kinds.push_back("place");
+        } else if (dynamic_cast<const TFlashActionScript*>(object.get())) {
+            kinds.push_back("actions");
+        } else {
+            kinds.push_back(std::to_string(static_cast<const TSWFObject&>(*object).TagID));
+        }
+    }
+    return kinds;
+}
+
+TEST(Sprite, WithoutFramesIsWrittenWithOneFrame) {
+    TFlashMovie movie = TwipsMovie();
+    TFlashSprite* sprite = movie.AddSprite();
+    EXPECT_EQ(sprite->CharacterID(), 1);
+    EXPECT_EQ(movie.Sprites, std::vector<TFlashSprite*>{sprite});
+    EXPECT_EQ(sprite->MinVersion(), 3);
+    // DefineSprite (39, 8 bytes): ID 1, one frame, ShowFrame, End.
+    EXPECT_EQ(ToHex(WriteObject(*sprite)), "C8 09 01 00 01 00 40 00 00 00");
+    EXPECT_EQ(sprite->FrameCount(), 1);
+}
+
+TEST(Sprite, TimelineKeepsCallOrderWithLabelAndActionsBeforeTheFrames) {
+    TFlashMovie movie = TwipsMovie();
+    auto* shape = movie.AddCharacter<TPlainCharacter>();
+    TFlashSprite* sprite = movie.AddSprite(shape);  // placed at depth 1
+    sprite->SetFrameLabel("go");
+    sprite->FrameActions().Stop();
+    sprite->ShowFrame(2);
+    sprite->RemoveObject(1);
+    sprite->RemoveObject(1, shape);
+    sprite->ShowFrame(0);  // counts as one
+    EXPECT_EQ(sprite->FrameCount(), 3);
+    EXPECT_EQ(ControlKinds(*sprite),
+              (std::vector<std::string>{"place", "43", "actions", "1", "1", "28", "5", "1"}));
+    // The next frame starts with new, empty actions.
+    EXPECT_TRUE(sprite->FrameActions().ActionList().empty());
+
+    const auto bytes = WriteObject(*sprite);
+    // DefineSprite: ID 2, 3 frames; PlaceObject2 of character 1 at depth 1; FrameLabel "go";
+    // DoAction Stop; two ShowFrames; RemoveObject2 depth 1; RemoveObject character 1 depth 1;
+    // ShowFrame; End. The pending actions of the open frame are not written.
+    EXPECT_EQ(ToHex(bytes),
+              "E6 09 02 00 03 00 85 06 02 01 00 01 00 C3 0A 67 6F 00 02 03 07 00 40 00 40 00 "
+              "02 07 01 00 44 01 01 00 01 00 40 00 00 00");
+}
+
+TEST(Sprite, CharacterCreatedAfterTheSpriteIsMovedInFrontOfIt) {
+    TFlashMovie movie = TwipsMovie();
+    auto* before = movie.AddCharacter<TPlainCharacter>();
+    TFlashSprite* sprite = movie.AddSprite();
+    auto* after = movie.AddCharacter<TPlainCharacter>();
+    auto* other = movie.AddCharacter<TPlainCharacter>();
+
+    sprite->PlaceObject(before, 1);
+    EXPECT_EQ(movie.IndexOf(before), 0);
+    EXPECT_EQ(movie.IndexOf(sprite), 1);
+
+    sprite->PlaceObject(after, 2);
+    EXPECT_EQ(movie.IndexOf(before), 0);
+    EXPECT_EQ(movie.IndexOf(after), 1);
+    EXPECT_EQ(movie.IndexOf(sprite), 2);
+    EXPECT_EQ(movie.IndexOf(other), 3);
+}
+
+TEST(Sprite, MovedSpriteBringsTheCharactersItPlacesAlong) {
+    // The outer sprite comes first; the inner one is made later and holds a shape made after it.
+    TFlashMovie movie = TwipsMovie();
+    TFlashSprite* outer = movie.AddSprite();
+    TFlashSprite* inner = movie.AddSprite();
+    auto* shape = movie.AddCharacter<TPlainCharacter>();
+    inner->PlaceObject(shape, 1);  // shape, then inner
+    ASSERT_LT(movie.IndexOf(shape), movie.IndexOf(inner));
+    outer->PlaceObject(inner, 1);
+    EXPECT_LT(movie.IndexOf(shape), movie.IndexOf(inner));
+    EXPECT_LT(movie.IndexOf(inner), movie.IndexOf(outer));
+
+    // Sprites placing each other end without a loop.
+    inner->PlaceObject(outer, 2);
+    EXPECT_EQ(movie.ObjectList().size(), 3u);
+}
+
+TEST(Sprite, VersionIsTheHighestOfItsControlObjects) {
+    TFlashMovie movie = TwipsMovie();
+    auto* shape = movie.AddCharacter<TPlainCharacter>();
+    TFlashSprite* sprite = movie.AddSprite(shape);
+    EXPECT_EQ(sprite->MinVersion(), 3);
+    sprite->FrameActions().Push("this");
+    sprite->FrameActions().Push(5);
+    sprite->ShowFrame();
+    EXPECT_EQ(sprite->MinVersion(), 5);  // a push of an integer
+    sprite->PlaceObject(shape, 2)->SetBlendMode(3);
+    EXPECT_EQ(sprite->MinVersion(), 8);
+}
+
+TEST(Sprite, PlacementsAreWrittenForTheMovieVersion) {
+    TFlashMovie movie = TwipsMovie();
+    movie.SetVersion(7);
+    auto* shape = movie.AddCharacter<TPlainCharacter>();
+    TFlashSprite* sprite = movie.AddSprite(shape);
+    TFlashPlaceObject* place = sprite->PlaceObject(shape, 2);
+    WriteObject(*sprite);
+    EXPECT_EQ(place->PlaceTag().SWFVersion, 7);
+    EXPECT_EQ(place->Owner(), &movie);
+}
+
+TEST(Sprite, MovieWritesSpritesBeforeThePlacementsThatUseThem) {
+    TFlashMovie movie = TwipsMovie();
+    TFlashSprite* sprite = movie.AddSprite();
+    sprite->ShowFrame();
+    movie.PlaceObject(sprite, 1)->SetName("clip");
+    movie.ShowFrame();
+    movie.MakeData();
+    // DefineSprite, PlaceObject2 named "clip", ShowFrame, End.
+    EXPECT_EQ(test::TagCodes(movie.Body()), (std::vector<uint16_t>{39, 26, 1, 0}));
+    EXPECT_EQ(movie.Header().FrameCount, 1);
+}
+
+TEST(Sprite, AssignCopiesTheTimeline) {
+    TFlashMovie movie = TwipsMovie();
+    auto* shape = movie.AddCharacter<TPlainCharacter>();
+    TFlashSprite* source = movie.AddSprite(shape);
+    source->PlaceObject(shape, 2)->SetPosition(1, 2);
+    source->FrameActions().Stop();
+    source->ShowFrame();
+    source->RemoveObject(2);
+    source->ShowFrame();
+
+    TFlashSprite copy;
+    copy.Assign(*source);
+    EXPECT_EQ(copy.CharacterID(), source->CharacterID());
+    EXPECT_EQ(copy.Owner(), &movie);
+    EXPECT_EQ(copy.FrameCount(), 2);
+    EXPECT_EQ(WriteObject(copy), WriteObject(*source));
+    // The copy's placements are its own.
+    EXPECT_NE(copy.ControlTags()[0].get(), source->ControlTags()[0].get());
+}
+
+}  // namespace
+}  // namespace brv
