@@ -21,6 +21,12 @@ constexpr TCommand kCommands[] = {
      "copy IN.swf OUT.swf [--compressed | --uncompressed]\n"
      "                                read a movie and write it back",
      brv::cli::Copy},
+    {"build",
+     "build PROJECT.fls [-o OUT.swf] [--home DIR]\n"
+     "                                rebuild the project's movie as temp.swf (and OUT)",
+     brv::cli::Build},
+    {"save-roundtrip", "save-roundtrip IN.fls OUT.fls  load a project and save it again",
+     brv::cli::SaveRoundtrip},
 };
 
 void PrintUsage(std::FILE* out) {

@@ -25,7 +25,7 @@ void SaveDatFile(std::span<const uint8_t> swf, const std::filesystem::path& file
 }
 
 std::vector<uint8_t> LoadDatFile(const std::filesystem::path& fileName) {
-    const std::vector<uint8_t> packed = ReadFileBytes(fileName);
+    const std::vector<uint8_t> packed = ReadProjectFileBytes(fileName);
     return ZlibInflate(packed, MaxDatInflatedSize(packed.size()), fileName.string());
 }
 

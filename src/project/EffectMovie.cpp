@@ -24,13 +24,13 @@ std::string CheckedName(std::string_view name, std::string_view what) {
 std::vector<uint8_t> LoadEffectMovie(const TProgramFolder& folder, std::string_view name) {
     const std::string checked = CheckedName(name, "effect movie");
     if (const auto loose = folder.FindAsset(TAssetFolder::McThumb, checked + ".swf")) {
-        return ReadFileBytes(*loose);
+        return ReadProjectFileBytes(*loose);
     }
     if (const auto packed = folder.FindAsset(TAssetFolder::McThumb, checked + ".dat")) {
         return LoadDatFile(*packed);
     }
     if (const auto resource = folder.FindAsset(TAssetFolder::Resources, checked + ".swf")) {
-        return ReadFileBytes(*resource);
+        return ReadProjectFileBytes(*resource);
     }
     throw AssetError("effect movie \"" + checked + "\"",
                      "not found as mc_thumb/" + checked + ".swf, mc_thumb/" + checked +
@@ -41,7 +41,7 @@ std::vector<uint8_t> LoadEffectMovie(const TProgramFolder& folder, std::string_v
 std::vector<uint8_t> LoadProgramResource(const TProgramFolder& folder, std::string_view name) {
     const std::string checked = CheckedName(name, "program resource");
     if (const auto resource = folder.FindAsset(TAssetFolder::Resources, checked + ".swf")) {
-        return ReadFileBytes(*resource);
+        return ReadProjectFileBytes(*resource);
     }
     throw AssetError("program resource \"" + checked + "\"",
                      "not found as resources/" + checked + ".swf in " + folder.Root().string());
@@ -53,7 +53,7 @@ bool ConvertLooseEffectToDat(const TProgramFolder& folder, std::string_view name
     if (!loose) {
         return false;
     }
-    SaveDatFile(ReadFileBytes(*loose), folder.AssetPath(TAssetFolder::McThumb, checked + ".dat"));
+    SaveDatFile(ReadProjectFileBytes(*loose), folder.AssetPath(TAssetFolder::McThumb, checked + ".dat"));
     std::error_code ec;
     std::filesystem::remove(*loose, ec);
     if (ec) {

@@ -88,7 +88,7 @@ class TTemporaryFile {
 
 }  // namespace
 
-std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& fileName) {
+std::vector<uint8_t> ReadProjectFileBytes(const std::filesystem::path& fileName) {
     std::error_code ec;
     if (std::filesystem::is_directory(fileName, ec)) {
         throw ProjectError(fileName.string(), "cannot read the file: it is a folder");

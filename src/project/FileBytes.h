@@ -11,7 +11,7 @@
 namespace brv {
 
 // The file's bytes; throws ProjectError naming the file when it cannot be read.
-std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& fileName);
+std::vector<uint8_t> ReadProjectFileBytes(const std::filesystem::path& fileName);
 
 // Writes `bytes` to an open file descriptor; throws on failure. The default writes them all.
 using TWriteBytes = std::function<void(int fd, std::span<const uint8_t> bytes)>;

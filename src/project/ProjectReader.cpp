@@ -34,7 +34,7 @@ constexpr std::array<TPreviewBox, 3> kPreviewBoxes = {{
 // The file's text with every line ending in CR LF, after the replacements of old names.
 std::string ReadProjectText(const std::filesystem::path& fileName,
                             const TProductSettings& product) {
-    const std::vector<uint8_t> bytes = ReadFileBytes(fileName);
+    const std::vector<uint8_t> bytes = ReadProjectFileBytes(fileName);
     const std::string decoded =
         DecodeFileText({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
     std::string text;

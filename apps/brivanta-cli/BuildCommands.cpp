@@ -1,0 +1,103 @@
+// build and save-roundtrip: load a project as the designer does, then rebuild its movie or save it
+// again.
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <string_view>
+
+#include "Commands.h"
+#include "compose/MakeButtonClick.h"
+#include "compose/PreviewPicture.h"
+#include "project/Project.h"
+#include "project/ProjectReader.h"
+#include "project/ProjectWriter.h"
+
+namespace brv::cli {
+
+namespace {
+
+constexpr const char* kBuildUsage =
+    "usage: brivanta-cli build PROJECT.fls [-o OUT.swf] [--home DIR]";
+
+struct TBuildArguments {
+    std::filesystem::path Project;
+    std::filesystem::path Output;
+    std::filesystem::path Home;
+};
+
+// The folder of the running program: the default program folder.
+std::filesystem::path ProgramDirectory() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+TBuildArguments ParseBuildArguments(const std::vector<std::string>& args) {
+    TBuildArguments parsed;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if ((arg == "-o" || arg == "--home") && i + 1 < args.size()) {
+            (arg == "-o" ? parsed.Output : parsed.Home) = args[++i];
+        } else if (!arg.starts_with("-") && parsed.Project.empty()) {
+            parsed.Project = args[i];
+        } else {
+            throw std::invalid_argument(kBuildUsage);
+        }
+    }
+    if (parsed.Project.empty()) {
+        throw std::invalid_argument(kBuildUsage);
+    }
+    if (parsed.Home.empty()) {
+        parsed.Home = ProgramDirectory();
+    }
+    return parsed;
+}
+
+// Prints each message of the build on standard error.
+class TErrorStreamReporter : public TBuildReporter {
+  public:
+    void Report(const std::string& message) override {
+        std::fprintf(stderr, "%s\n", message.c_str());
+    }
+};
+
+}  // namespace
+
+int Build(const std::vector<std::string>& args) {
+    const TBuildArguments parsed = ParseBuildArguments(args);
+    const TProgramFolder folder(parsed.Home);
+    folder.EnsureTempFolder();
+    TProject project;
+    TLoadOptions options;
+    options.LoadPreviewPicture = LoadPreviewPictureSize;
+    LoadProject(project, parsed.Project, folder, options);
+
+    TErrorStreamReporter reporter;
+    TBuildEnvironment environment{folder, reporter};
+    environment.Product = options.Product;
+    TBuildState state;
+    TRandomSource random;
+    const TBuildResult result = MakeButtonClick(project, environment, state, random);
+    if (!result.Succeeded) {
+        return 1;
+    }
+    if (!parsed.Output.empty()) {
+        std::filesystem::copy_file(result.MovieFile, parsed.Output,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    for (const std::string& line : result.LayerList) {
+        std::printf("%s\n", line.c_str());
+    }
+    return 0;
+}
+
+int SaveRoundtrip(const std::vector<std::string>& args) {
+    if (args.size() != 2) {
+        throw std::invalid_argument("usage: brivanta-cli save-roundtrip IN.fls OUT.fls");
+    }
+    const TProgramFolder folder(ProgramDirectory());
+    TProject project;
+    LoadProject(project, args[0], folder);
+    SaveProject(project, args[1]);
+    return 0;
+}
+
+}  // namespace brv::cli

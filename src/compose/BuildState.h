@@ -1,0 +1,37 @@
+#pragma once
+// The build state that outlives a build: the depth plan, the effect bounds table, the entrance
+// counter and the other values that a build resets at its start and its builders fill in; and the
+// layer list of the last successful build. The main window (or the command line) owns one.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "compose/DepthPlan.h"
+#include "compose/EffectBounds.h"
+
+namespace brv {
+
+class TFlashSprite;
+
+struct TBuildState {
+    TDepthPlan Depths;
+    TEffectBoundsTable Bounds;
+    // Every effect group with an entrance animation waits counter × 10 frames, then increments it.
+    int EntranceCounter = 1;
+    // The character ID of the sound that buttons play on mouse-over, or -1.
+    int32_t ButtonMouseOverSoundID = -1;
+    // 100 once the animated text has letter sprites.
+    int LetterSpritesFlag = 0;
+    // The two button-layout accumulators of the navigation buttons.
+    int32_t ButtonLayoutX = 0;
+    int32_t ButtonLayoutY = 0;
+    // The two sprites that the buttons are built into; valid only during a build.
+    TFlashSprite* ButtonContent = nullptr;
+    TFlashSprite* ButtonHolder = nullptr;
+    // Whether the current build imported a preloader (the closing jump then goes to frame 6).
+    bool HasPreloader = false;
+    // The layer list of the last successful build, in build order.
+    std::vector<std::string> LayerList;
+};
+
+}  // namespace brv

@@ -1,0 +1,82 @@
+// The rebuild command: the composition in its fixed order, the animated text's timeline, the
+// finishing step, then the layer list.
+#include "compose/MakeButtonClick.h"
+
+#include <exception>
+
+#include "compose/CompositionSteps.h"
+#include "compose/LayerList.h"
+#include "flash/FlashMovie.h"
+#include "project/Project.h"
+
+namespace brv {
+
+namespace {
+
+constexpr std::string_view kMovieFileName = "temp.swf";
+
+uint32_t ClockSeed(const TBuildEnvironment& environment) {
+    const auto now = environment.Clock().time_since_epoch();
+    return static_cast<uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+void Compose(TBuildContext& context) {
+    MeasureAnimatedText(context, true);
+    ResetBuildState(context);
+    BuildMouseEffect(context);
+    BuildPreloader(context);
+    CreateButtonSprites(context);
+    BuildSlideshowAndAlbum(context);
+    BuildBackgroundSound(context);
+    BuildButtonMouseOverSound(context);
+    BuildInvisibleLink(context);
+    BuildNavigationButtons(context);
+    BuildButtonGroup(context);
+    MeasureAnimatedText(context, false);
+    BuildStaticTextsAndMemos(context);
+    BuildStaticImage(context);
+    BuildPageBackground(context);
+    BuildMovieClips(context);
+    CloseEmptyTextFrames(context);
+}
+
+void BuildAndWrite(TProject& project, const TBuildEnvironment& environment, TBuildState& state,
+                   TRandomSource& random, const std::filesystem::path& file) {
+    std::unique_ptr<TFlashMovie> movie = CreateMainMovie(project);
+    movie->Random = [&random] { return random.Next(); };
+    TBuildContext context{
+        project, environment.Folder, environment.Product, environment.Reporter, random, state,
+        *movie};
+    random.Seed(environment.FixedSeed ? *environment.FixedSeed : ClockSeed(environment));
+    Compose(context);
+    BuildAnimatedText(context);
+    FinishMovie(context);
+    WriteMovieFile(*movie, file);
+    state.ButtonContent = nullptr;
+    state.ButtonHolder = nullptr;
+}
+
+}  // namespace
+
+TBuildResult MakeButtonClick(TProject& project, const TBuildEnvironment& environment,
+                             TBuildState& state, TRandomSource& random) {
+    NormaliseMemoSizes(project);
+    TBuildResult result;
+    result.MovieFile = environment.Folder.WorkingFile(kMovieFileName);
+    try {
+        BuildAndWrite(project, environment, state, random, result.MovieFile);
+    } catch (const std::exception& e) {
+        state.ButtonContent = nullptr;
+        state.ButtonHolder = nullptr;
+        environment.Reporter.Report(e.what());
+        result.LayerList = state.LayerList;
+        return result;
+    }
+    state.LayerList = MakeLayerList(project, state.Bounds, environment.MovieClipCaption);
+    result.LayerList = state.LayerList;
+    result.Succeeded = true;
+    return result;
+}
+
+}  // namespace brv

@@ -1,0 +1,49 @@
+#pragma once
+// The rebuild command: turns the project into one SWF movie, writes it as temp.swf in the program
+// folder and fills the layer list. A failed build (a missing preloader or sound control movie, a
+// missing effect resource, a damaged movie to import, a file that cannot be written) reports its
+// error and leaves the previous temp.swf and layer list as they were.
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "compose/BuildReporter.h"
+#include "compose/BuildState.h"
+#include "compose/RandomSource.h"
+#include "project/ProductSettings.h"
+#include "project/ProgramFolder.h"
+
+namespace brv {
+
+class TProject;
+
+using TBuildClock = std::function<std::chrono::system_clock::time_point()>;
+
+struct TBuildEnvironment {
+    TBuildEnvironment(const TProgramFolder& folder, TBuildReporter& reporter)
+        : Folder(folder), Reporter(reporter) {}
+    const TProgramFolder& Folder;
+    TBuildReporter& Reporter;
+    TProductSettings Product;
+    // The clock that seeds the random source at the start of each build ...
+    TBuildClock Clock = [] { return std::chrono::system_clock::now(); };
+    // ... unless a fixed seed is given (tests).
+    std::optional<uint32_t> FixedSeed;
+    // The caption of a movie-clip slot's effect (slot 1 to 3, item index), for the layer list.
+    std::function<std::string(int slot, int32_t index)> MovieClipCaption;
+};
+
+struct TBuildResult {
+    bool Succeeded = false;
+    std::filesystem::path MovieFile;  // temp.swf
+    std::vector<std::string> LayerList;
+};
+
+TBuildResult MakeButtonClick(TProject& project, const TBuildEnvironment& environment,
+                             TBuildState& state, TRandomSource& random);
+
+}  // namespace brv

@@ -1,0 +1,134 @@
+// The rebuild of a project with a page background picture, a preloader and a background sound:
+// the whole MakeButtonClick, from the project to temp.swf, in a temporary program folder.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "compose/MakeButtonClick.h"
+#include "flash/FlashMovie.h"
+#include "flash/FlashShape.h"
+#include "project/Project.h"
+
+namespace brv {
+namespace {
+
+void WriteBytes(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+}
+
+void PutLE(std::vector<uint8_t>& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    }
+}
+
+// A 24-bit BMP of width x height pixels in a colour ramp.
+std::vector<uint8_t> RampBmp(int width, int height) {
+    const int rowSize = (width * 3 + 3) & ~3;
+    std::vector<uint8_t> out = {'B', 'M'};
+    PutLE(out, 54 + rowSize * height, 4);
+    PutLE(out, 0, 4);
+    PutLE(out, 54, 4);
+    PutLE(out, 40, 4);
+    PutLE(out, width, 4);
+    PutLE(out, height, 4);
+    PutLE(out, 1, 2);
+    PutLE(out, 24, 2);
+    PutLE(out, 0, 4);
+    PutLE(out, rowSize * height, 4);
+    PutLE(out, 2835, 4);
+    PutLE(out, 2835, 4);
+    PutLE(out, 0, 4);
+    PutLE(out, 0, 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < rowSize; ++x) {
+            out.push_back(static_cast<uint8_t>(x < width * 3 ? (x * 7 + y * 3) : 0));
+        }
+    }
+    return out;
+}
+
+// An 8-bit mono WAV at 11025 Hz.
+std::vector<uint8_t> SilentWav(double seconds) {
+    const uint32_t samples = static_cast<uint32_t>(11025 * seconds);
+    std::vector<uint8_t> out = {'R', 'I', 'F', 'F'};
+    PutLE(out, 36 + samples, 4);
+    for (char c : std::string("WAVEfmt ")) {
+        out.push_back(static_cast<uint8_t>(c));
+    }
+    PutLE(out, 16, 4);
+    PutLE(out, 1, 2);
+    PutLE(out, 1, 2);
+    PutLE(out, 11025, 4);
+    PutLE(out, 11025, 4);
+    PutLE(out, 1, 2);
+    PutLE(out, 8, 2);
+    for (char c : std::string("data")) {
+        out.push_back(static_cast<uint8_t>(c));
+    }
+    PutLE(out, samples, 4);
+    out.insert(out.end(), samples, 0x80);
+    return out;
+}
+
+void WritePreloader(const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    TFlashMovie movie(0, 0, 150, 60, 12, true);
+    TFlashShape* shape = movie.AddRectangle(0, 0, 150, 60);
+    shape->SetSolidFill(0xFF0000FF);
+    movie.PlaceObject(shape, 1);
+    movie.ShowFrame(1);
+    movie.MakeData();
+    movie.SaveToFile(file);
+}
+
+class TNullReporter : public TBuildReporter {
+  public:
+    void Report(const std::string&) override {}
+};
+
+void BM_RebuildWithBackgroundPreloaderAndSound(benchmark::State& state) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "brv-rebuild-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        state.SkipWithError("cannot create a temporary folder");
+        return;
+    }
+    const TProgramFolder folder(pattern);
+    folder.EnsureTempFolder();
+    WriteBytes(folder.Root() / "photos/page.bmp", RampBmp(640, 480));
+    WriteBytes(folder.Root() / "sound/bg.wav", SilentWav(10));
+    WritePreloader(folder.Root() / "albumboader/now_loading1.swf");
+
+    TProject project;
+    project.SetBool("PageBackGroundImageEnabled", true);
+    project.SetText("PageBackGroundImageEdit", "page.bmp");
+    project.SetIndex("preloadindex", 1);
+    project.SetText("bgsound", "bg.wav");
+    TNullReporter reporter;
+    TBuildEnvironment environment{folder, reporter};
+    environment.FixedSeed = 1;
+    TBuildState buildState;
+    TRandomSource random;
+    for (auto _ : state) {
+        const TBuildResult result = MakeButtonClick(project, environment, buildState, random);
+        if (!result.Succeeded) {
+            state.SkipWithError("the build failed");
+            break;
+        }
+    }
+    std::error_code ignored;
+    state.counters["temp.swf bytes"] =
+        static_cast<double>(std::filesystem::file_size(folder.WorkingFile("temp.swf"), ignored));
+    std::filesystem::remove_all(folder.Root(), ignored);
+}
+BENCHMARK(BM_RebuildWithBackgroundPreloaderAndSound)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace brv
