@@ -1,0 +1,28 @@
+#pragma once
+// DefineButtonCxform (23): the colour transform of a DefineButton (whose records carry none).
+#include <cstdint>
+#include <string>
+
+#include "swf/SWFColorTransform.h"
+#include "swf/SWFObject.h"
+
+namespace brv {
+
+class TSWFDefineButtonCxform : public TSWFObject {
+  public:
+    static constexpr uint16_t kCode = 23;
+
+    TSWFDefineButtonCxform() : TSWFObject(kCode) {}
+
+    void Assign(const TBasedSWFObject& source) override;
+    int MinVersion() const override { return 2; }
+    void ReadFromStream(TBitsEngine& be) override;
+    // The transform without alpha terms.
+    void WriteTagBody(TBitsEngine& be) override;
+    std::string Summary() const override;
+
+    uint16_t ButtonID = 0;
+    TSWFColorTransform ColorTransform;
+};
+
+}  // namespace brv

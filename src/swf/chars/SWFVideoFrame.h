@@ -1,0 +1,26 @@
+#pragma once
+// VideoFrame (61): the data of one frame of a DefineVideoStream.
+#include <cstdint>
+#include <string>
+
+#include "swf/tags/SWFDataObject.h"
+
+namespace brv {
+
+class TSWFVideoFrame : public TSWFDataObject {
+  public:
+    static constexpr uint16_t kCode = 61;
+
+    TSWFVideoFrame() : TSWFDataObject(kCode) {}
+
+    void Assign(const TBasedSWFObject& source) override;
+    int MinVersion() const override { return 6; }
+    void ReadFromStream(TBitsEngine& be) override;
+    void WriteTagBody(TBitsEngine& be) override;
+    std::string Summary() const override;
+
+    uint16_t StreamID = 0;
+    uint16_t FrameNum = 0;
+};
+
+}  // namespace brv
