@@ -7,7 +7,14 @@ if ! command -v clang++ >/dev/null 2>&1; then
     echo "clang++ not found: fuzz targets skipped"
     exit 0
 fi
-CC=clang CXX=clang++ brv_build build-fuzz -DBRV_FUZZ=ON -DBRV_BUILD_TESTS=OFF -DBRV_BUILD_BENCHMARKS=OFF
+CC=clang CXX=clang++ cmake -S "$BRV_ROOT" -B "$BRV_ROOT/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DBRV_FUZZ=ON -DBRV_BUILD_TESTS=OFF -DBRV_BUILD_BENCHMARKS=OFF >/dev/null
+# Only the fuzz targets (and the layers they link) are built in this configuration.
+targets=()
+for src in "$BRV_ROOT"/tests/fuzz/fuzz_*.cpp; do
+    targets+=("$(basename "$src" .cpp)")
+done
+cmake --build "$BRV_ROOT/build-fuzz" -j "$BRV_JOBS" --target "${targets[@]}"
 for target in "$BRV_ROOT"/build-fuzz/fuzz/fuzz_*; do
     name="$(basename "$target")"
     seeds="$BRV_ROOT/tests/fuzz/seeds/${name#fuzz_}"

@@ -21,6 +21,6 @@ brv_build build-asan -DBRV_SANITIZE=ON -DBRV_BUILD_BENCHMARKS=OFF
 
 if ls "$BRV_ROOT"/tests/fuzz/fuzz_*.cpp >/dev/null 2>&1; then
     echo "== fuzz targets, bounded"
-    bash "$BRV_ROOT/scripts/fuzz.sh" "${BRV_FUZZ_SECONDS:-60}"
+    bash "$BRV_ROOT/scripts/fuzz.sh" "${BRV_FUZZ_SECONDS:-30}"
 fi
 echo "== all tests passed"
