@@ -12,16 +12,16 @@ namespace {
 
 // Reads the whole movie, tags and actions parsed; throws for anything that is not a readable SWF.
 TSWFStreamReader ReadMovie(const std::string& fileName) {
-    TSWFStreamReader reader{std::filesystem::path(fileName)};
-    if (!reader.IsValid) {
-        throw std::runtime_error(fileName + ": not an SWF file");
-    }
     try {
+        TSWFStreamReader reader{std::filesystem::path(fileName)};
+        if (!reader.IsValid) {
+            throw std::runtime_error("not an SWF file");
+        }
         reader.ReadBody(true, true);
+        return reader;
     } catch (const std::exception& e) {
         throw std::runtime_error(fileName + ": " + e.what());
     }
-    return reader;
 }
 
 }  // namespace

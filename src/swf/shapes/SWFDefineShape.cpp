@@ -49,4 +49,10 @@ void TSWFDefineShape::WriteTagBody(TBitsEngine& be) {
     be.FlushBits(true);
 }
 
+std::string TSWFDefineShape::Summary() const {
+    return "id " + std::to_string(ShapeID) + ", " + std::to_string(FillStyles.size()) + " fills, " +
+           std::to_string(LineStyles.size()) + " lines, " + std::to_string(Records.size()) +
+           " records";
+}
+
 }  // namespace brv

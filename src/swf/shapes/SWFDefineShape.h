@@ -28,6 +28,7 @@ class TSWFDefineShape : public TSWFObject {
     virtual void WriteAddon(TBitsEngine&) {}
     // True when the line styles are TSWFLineStyle2 (DefineShape4).
     virtual bool UsesLineStyle2() const { return false; }
+    std::string Summary() const override;
 
     uint16_t ShapeID = 0;
     TSWFRect ShapeBounds;
