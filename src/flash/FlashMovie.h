@@ -31,6 +31,7 @@ class TFlashShape;
 class TFlashSound;
 class TFlashSprite;
 class TFlashText;
+class TFontEngine;
 class TSWFFileAttributes;
 
 class TFlashMovie : public TBasedSWFStream {
@@ -130,7 +131,8 @@ class TFlashMovie : public TBasedSWFStream {
     TFlashButton* AddButton(bool trackAsMenu = false, bool advanced = true);
 
     // ---- texts and fonts (FlashFont.cpp, FlashText.cpp); texts are UTF-8
-    TFlashFont* AddFont(const TFontDescription& font, bool asDevice);
+    // The engine gives the font its outlines and metrics; it must outlive the movie.
+    TFlashFont* AddFont(TFontEngine& engine, const TFontDescription& font, bool asDevice);
     TFlashText* AddText(const std::string& text, uint32_t color, const TRectI& rect,
                         TFlashFont* font);
     TFlashText* AddTextAt(const std::string& text, uint32_t color, TFlashFont* font,

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
+
 #include "SwfBytes.h"
 #include "swf/SwfError.h"
 #include "swf/reader/SWFStreamReader.h"
@@ -33,9 +35,10 @@ std::vector<uint8_t> Compressed(const std::vector<uint8_t>& plain) {
     std::vector<uint8_t> packed(compressBound(plain.size() - 8));
     uLongf size = packed.size();
     EXPECT_EQ(compress(packed.data(), &size, plain.data() + 8, plain.size() - 8), Z_OK);
-    std::vector<uint8_t> file(plain.begin(), plain.begin() + 8);
+    std::vector<uint8_t> file(8 + size);
+    std::copy_n(plain.begin(), 8, file.begin());
+    std::copy_n(packed.begin(), size, file.begin() + 8);
     file[0] = 'C';
-    file.insert(file.end(), packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(size));
     return file;
 }
 
