@@ -34,6 +34,10 @@ class TSWFStreamReader : public TBasedSWFStream {
     size_t FindFrame(int frame) const override;
     void MakeData() override { MakeStream(); }
     void MoveResource(int toFrame, int startFrame, int endFrame) override;
+    // Moves every character the movie defines to the IDs from startID on, in the order of the
+    // definitions, and every reference to them; returns the first ID after the new range
+    // (SWFRenumber.cpp).
+    uint16_t RenumberCharacters(uint16_t startID);
 
     bool IsValid = false;
     std::vector<TSWFTagInfo> TagList;
@@ -41,6 +45,9 @@ class TSWFStreamReader : public TBasedSWFStream {
     std::function<void(TSWFTagInfo& info, bool& createObject)> OnReadTag;
     // Progress: percent and stage (0 reading tags, 1 rebuilding the body).
     std::function<void(int percent, int stage)> OnTagProgress;
+    // Called by RenumberCharacters for each tag before its definitions are collected; clearing
+    // the flag leaves the tag's definitions alone.
+    std::function<void(TSWFObject& tag, bool& renumber)> OnRenumberTag;
 
   private:
     void ReadHeaderFields(TBitsEngine& be);
