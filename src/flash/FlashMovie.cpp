@@ -59,7 +59,8 @@ void TFlashMovie::MoveObject(size_t from, size_t to) {
 }
 
 std::ptrdiff_t TFlashMovie::IndexOf(const TBasedSWFObject* object) const {
-    for (size_t i = 0; i < objects_.size(); ++i) {
+    // From the end: the objects that builders ask about were usually added last.
+    for (size_t i = objects_.size(); i-- > 0;) {
         if (objects_[i].get() == object) {
             return static_cast<std::ptrdiff_t>(i);
         }
