@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for a bounded time on its seed corpus.
-# Usage: fuzz.sh [seconds per target]
+# Builds the libFuzzer targets with clang and runs each on its seed corpus for a fixed number of
+# inputs from a fixed seed, so that a run is repeatable: what passes here passes in CI.
+# Usage: fuzz.sh [inputs per target] [seed]
 source "$(dirname "$0")/common.sh"
-seconds="${1:-60}"
+runs="${1:-100000}"
+seed="${2:-1}"
 if ! command -v clang++ >/dev/null 2>&1; then
     echo "clang++ not found: fuzz targets skipped"
     exit 0
@@ -15,12 +17,18 @@ for src in "$BRV_ROOT"/tests/fuzz/fuzz_*.cpp; do
     targets+=("$(basename "$src" .cpp)")
 done
 cmake --build "$BRV_ROOT/build-fuzz" -j "$BRV_JOBS" --target "${targets[@]}"
-for target in "$BRV_ROOT"/build-fuzz/fuzz/fuzz_*; do
-    name="$(basename "$target")"
+for name in "${targets[@]}"; do
     seeds="$BRV_ROOT/tests/fuzz/seeds/${name#fuzz_}"
-    work="$BRV_ROOT/build-fuzz/corpus/$name"  # new inputs found; the seeds stay untouched
-    mkdir -p "$work"
-    echo "-- $name for ${seconds}s"
-    "$target" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 -timeout=10 \
-        -print_final_stats=1 "$work" $( [ -d "$seeds" ] && echo "$seeds" ) 2>&1 | tail -n 5
+    work="$(mktemp -d)"  # inputs found in this run; the seeds stay untouched
+    log="$BRV_ROOT/build-fuzz/$name.log"
+    echo "-- $name: $runs inputs from seed $seed"
+    if ! (cd "$BRV_ROOT/build-fuzz" && "./fuzz/$name" -seed="$seed" -runs="$runs" -max_len=65536 \
+        -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 "$work" \
+        $([ -d "$seeds" ] && echo "$seeds")) >"$log" 2>&1; then
+        tail -n 80 "$log"
+        echo "$name failed: the input that failed is named above (crash-*, timeout-* or oom-*)"
+        exit 1
+    fi
+    tail -n 5 "$log"
+    rm -rf "$work"
 done

@@ -7,7 +7,7 @@ brv_apt_install "${BRV_BUILD_PACKAGES[@]}" "${BRV_TEST_PACKAGES[@]}"
 brv_npm_install
 
 echo "== build and unit tests"
-brv_build build
+brv_build build -DBRV_BUILD_TESTS=ON -DBRV_BUILD_BENCHMARKS=ON
 (cd "$BRV_ROOT/build" && ctest --output-on-failure -j "$BRV_JOBS" -L unit)
 
 if [ -d "$BRV_ROOT/tests/render" ] && ls "$BRV_ROOT"/tests/render/*.cpp >/dev/null 2>&1; then
@@ -16,11 +16,11 @@ if [ -d "$BRV_ROOT/tests/render" ] && ls "$BRV_ROOT"/tests/render/*.cpp >/dev/nu
 fi
 
 echo "== unit tests under the sanitizers"
-brv_build build-asan -DBRV_SANITIZE=ON -DBRV_BUILD_BENCHMARKS=OFF
+brv_build build-asan -DBRV_SANITIZE=ON -DBRV_BUILD_TESTS=ON -DBRV_BUILD_BENCHMARKS=OFF
 (cd "$BRV_ROOT/build-asan" && ctest --output-on-failure -j "$BRV_JOBS" -L unit)
 
 if ls "$BRV_ROOT"/tests/fuzz/fuzz_*.cpp >/dev/null 2>&1; then
     echo "== fuzz targets, bounded"
-    bash "$BRV_ROOT/scripts/fuzz.sh" "${BRV_FUZZ_SECONDS:-30}"
+    bash "$BRV_ROOT/scripts/fuzz.sh" "${BRV_FUZZ_RUNS:-100000}"
 fi
 echo "== all tests passed"

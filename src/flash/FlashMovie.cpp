@@ -219,7 +219,7 @@ bool TFlashMovie::WriteObjects(TBitsEngine& be, int& maxVersion, int& frameCount
 void TFlashMovie::MakeData() {
     std::vector<uint8_t>& body = Body();
     body.clear();
-    TBitsEngine be(body);
+    TBitsEngine be = TBitsEngine::Writer(body);
     int maxVersion = Version();
     int frameCounter = 0;
     WriteMovieHead(be, maxVersion);

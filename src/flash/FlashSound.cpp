@@ -23,7 +23,6 @@ namespace {
 // Sample data is copied in pieces of this size.
 constexpr size_t kCopyChunk = 64 * 1024;
 constexpr uint32_t kMaxSamplesPerBlock = 0xFFFF;
-constexpr uint16_t kLongHeaderLength = 63;
 
 uint8_t SoundFormatOf(uint16_t formatTag) {
     switch (formatTag) {
@@ -50,19 +49,6 @@ uint8_t RateCodeOf(uint32_t samplesPerSec) {
         default:
             return 0;
     }
-}
-
-// A tag framed with the 6-byte header whatever its length.
-void WriteWithLongHeader(TBitsEngine& be, TSWFObject& tag) {
-    std::vector<uint8_t> body;
-    TBitsEngine bodyWriter(body);
-    tag.WriteTagBody(bodyWriter);
-    bodyWriter.FlushBits(true);
-    tag.BodySize = static_cast<int32_t>(body.size());
-    be.FlushBits(true);
-    be.WriteWord(static_cast<uint16_t>(tag.TagID << 6 | kLongHeaderLength));
-    be.WriteDWord(static_cast<uint32_t>(body.size()));
-    be.WriteBuffer(body);
 }
 
 }  // namespace
@@ -267,7 +253,7 @@ void TFlashSound::WriteMp3Block(TBitsEngine& be) {
     if (taken > 0) {
         tag.SampleCount = static_cast<uint16_t>(s * taken);
         tag.SeekSamples = static_cast<int16_t>(seek);
-        WriteWithLongHeader(be, tag);
+        WriteFramedTag(be, tag, true);  // the 6-byte header whatever the length
     } else {
         tag.WriteToStream(be);
     }

@@ -74,7 +74,7 @@ void TBasedSWFStream::WriteHeader(TBitsEngine& be, int part) const {
 void TBasedSWFStream::SaveToStream(std::vector<uint8_t>& out) {
     const std::vector<uint8_t>& body = Body();
     header_.FileLength = static_cast<uint32_t>(body.size() + HeaderSize());
-    TBitsEngine be(out);
+    TBitsEngine be = TBitsEngine::Writer(out);
     if (!compressed_) {
         header_.Signature = "FWS";
         WriteHeader(be, 0);
@@ -87,7 +87,7 @@ void TBasedSWFStream::SaveToStream(std::vector<uint8_t>& out) {
     }
     WriteHeader(be, 1);
     std::vector<uint8_t> headerRest;
-    TBitsEngine restWriter(headerRest);
+    TBitsEngine restWriter = TBitsEngine::Writer(headerRest);
     WriteHeader(restWriter, 2);
     CompressBodyInto(out, headerRest);
 }

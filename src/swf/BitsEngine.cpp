@@ -21,8 +21,6 @@ uint8_t ColorByte(uint32_t color, int index) {
 }
 }  // namespace
 
-TBitsEngine::TBitsEngine(std::vector<uint8_t>& out) : out_(&out) {}
-
 TBitsEngine::TBitsEngine(std::span<const uint8_t> in, size_t baseOffset,
                          std::shared_ptr<TSWFReadContext> context)
     : in_(in),
@@ -36,11 +34,17 @@ void TBitsEngine::WriteBits(uint32_t value, int count) {
         return;
     }
     const uint64_t mask = count >= 32 ? 0xFFFFFFFFull : ((1ull << count) - 1);
-    uint64_t acc = (uint64_t{bitBuffer_} << count) | (value & mask);
+    const uint64_t acc = (uint64_t{bitBuffer_} << count) | (value & mask);
     int total = bitCount_ + count;
-    while (total >= 8) {
-        total -= 8;
-        out_->push_back(static_cast<uint8_t>(acc >> total));
+    if (total >= 8) {
+        const size_t whole = static_cast<size_t>(total / 8);
+        const size_t at = out_->size();
+        out_->resize(at + whole);
+        uint8_t* bytes = out_->data() + at;
+        for (size_t i = 0; i < whole; ++i) {
+            total -= 8;
+            bytes[i] = static_cast<uint8_t>(acc >> total);
+        }
     }
     bitCount_ = total;
     bitBuffer_ = static_cast<uint32_t>(acc & ((1u << total) - 1));
@@ -191,46 +195,55 @@ void TBitsEngine::WriteColorTransform(const TSWFColorTransform& t, bool withAlph
 }
 
 size_t TBitsEngine::WritePosition() const {
-    return out_->size();
+    return out_->size() - writeBase_;
 }
 
 void TBitsEngine::PatchWord(size_t position, uint16_t w) {
-    (*out_)[position] = static_cast<uint8_t>(w);
-    (*out_)[position + 1] = static_cast<uint8_t>(w >> 8);
+    uint8_t* at = out_->data() + writeBase_ + position;
+    at[0] = static_cast<uint8_t>(w);
+    at[1] = static_cast<uint8_t>(w >> 8);
 }
 
 void TBitsEngine::PatchDWord(size_t position, uint32_t d) {
+    uint8_t* at = out_->data() + writeBase_ + position;
     for (int i = 0; i < 4; ++i) {
-        (*out_)[position + i] = static_cast<uint8_t>(d >> (8 * i));
+        at[i] = static_cast<uint8_t>(d >> (8 * i));
     }
+}
+
+TBitsEngine TBitsEngine::BodyWriter() {
+    FlushBits(true);
+    return TBitsEngine(*out_, out_->size());
 }
 
 // ---------------------------------------------------------------- reading
 
-size_t TBitsEngine::Need(size_t length) const {
-    if (length > in_.size() - pos_) {
-        throw SwfError("unexpected end of data at byte " + std::to_string(base_ + pos_) + ": " +
-                       std::to_string(length) + " more bytes needed, " +
-                       std::to_string(in_.size() - pos_) + " left");
-    }
-    return length;
+void TBitsEngine::ThrowShort(size_t length) const {
+    throw SwfError("unexpected end of data at byte " + std::to_string(base_ + pos_) + ": " +
+                   std::to_string(length) + " more bytes needed, " +
+                   std::to_string(in_.size() - pos_) + " left");
 }
 
 uint32_t TBitsEngine::GetBits(int count) {
-    uint64_t result = 0;
-    for (int left = count; left > 0;) {
-        if (bitCount_ == 0) {
-            Need(1);
-            bitBuffer_ = in_[pos_++];
-            bitCount_ = 8;
-        }
-        const int take = std::min(left, bitCount_);
-        const int shift = bitCount_ - take;
-        result = (result << take) | ((bitBuffer_ >> shift) & ((1u << take) - 1));
-        bitCount_ -= take;
-        left -= take;
+    if (count <= 0) {
+        return 0;
     }
-    return static_cast<uint32_t>(result);
+    // The unread low bits of the current byte, then as many whole bytes as the rest needs
+    // (at most 7 + 32 bits in all).
+    uint64_t acc = bitBuffer_ & ((1u << bitCount_) - 1);
+    int have = bitCount_;
+    if (count > have) {
+        const size_t bytes = static_cast<size_t>(count - have + 7) / 8;
+        Need(bytes);
+        for (size_t i = 0; i < bytes; ++i) {
+            acc = acc << 8 | in_[pos_++];
+        }
+        have += static_cast<int>(8 * bytes);
+    }
+    bitCount_ = have - count;
+    bitBuffer_ = static_cast<uint32_t>(acc & ((1u << bitCount_) - 1));
+    const uint64_t mask = count >= 32 ? 0xFFFFFFFFull : ((1ull << count) - 1);
+    return static_cast<uint32_t>((acc >> bitCount_) & mask);
 }
 
 int32_t TBitsEngine::GetSBits(int count) {

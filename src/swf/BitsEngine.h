@@ -29,10 +29,13 @@ struct TSWFReadContext {
 class TBitsEngine {
   public:
     // Writing engine: appends to `out`.
-    explicit TBitsEngine(std::vector<uint8_t>& out);
+    static TBitsEngine Writer(std::vector<uint8_t>& out) { return TBitsEngine(out, 0); }
     // Reading engine over `in`; `baseOffset` is the position of in[0] in the file, for messages.
     explicit TBitsEngine(std::span<const uint8_t> in, size_t baseOffset = 0,
                          std::shared_ptr<TSWFReadContext> context = nullptr);
+    // A vector alone does not say whether it is read or written: use Writer() to write it and a
+    // span (or a const vector) to read it.
+    explicit TBitsEngine(std::vector<uint8_t>& ambiguous) = delete;
 
     bool IsWriting() const { return out_ != nullptr; }
 
@@ -59,11 +62,16 @@ class TBitsEngine {
     void WriteRect(const TSWFRect& rect);
     void WriteMatrix(const TSWFMatrix& matrix);
     void WriteColorTransform(const TSWFColorTransform& transform, bool withAlpha);
-    // Bytes written so far (buffered bits not counted).
+    // Bytes written so far (buffered bits not counted), counted from where this writer began.
     size_t WritePosition() const;
-    // Overwrites earlier output, for lengths and offsets known only later.
+    // Overwrites earlier output, for lengths and offsets known only later; positions are
+    // counted like WritePosition().
     void PatchWord(size_t position, uint16_t w);
     void PatchDWord(size_t position, uint32_t d);
+    // A writer that appends to the same output from its current end (after padding the bits
+    // buffered here), with positions counted from there: a body written in place after a
+    // header whose length field is patched afterwards, with no copy of its own.
+    TBitsEngine BodyWriter();
     std::vector<uint8_t>& Output() { return *out_; }
 
     // ---- reading
@@ -102,9 +110,18 @@ class TBitsEngine {
     const std::shared_ptr<TSWFReadContext>& SharedContext() const { return context_; }
 
   private:
-    size_t Need(size_t length) const;  // throws unless `length` bytes remain
+    TBitsEngine(std::vector<uint8_t>& out, size_t writeBase) : out_(&out), writeBase_(writeBase) {}
+    // Throws unless `length` bytes remain.
+    size_t Need(size_t length) const {
+        if (length > in_.size() - pos_) {
+            ThrowShort(length);
+        }
+        return length;
+    }
+    [[noreturn]] void ThrowShort(size_t length) const;
 
     std::vector<uint8_t>* out_ = nullptr;
+    size_t writeBase_ = 0;
     std::span<const uint8_t> in_;
     size_t pos_ = 0;
     size_t base_ = 0;

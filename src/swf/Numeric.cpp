@@ -1,6 +1,7 @@
 #include "swf/Numeric.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 
@@ -10,12 +11,7 @@ int GetBitsCount(uint32_t value) {
     if (value >= 0x80000000u) {
         return 0;
     }
-    int bits = 0;
-    while (value != 0) {
-        ++bits;
-        value >>= 1;
-    }
-    return bits;
+    return std::bit_width(value);
 }
 
 int GetSBitsCount(int32_t value, int extra) {

@@ -31,17 +31,18 @@ void TSWFAction::WriteToStream(TBitsEngine& be) {
     if (ActionCode < kFirstCodeWithBody) {
         return;
     }
-    std::vector<uint8_t> body;
-    TBitsEngine bodyWriter(body);
-    WriteActionBody(bodyWriter);
-    bodyWriter.FlushBits(true);
-    if (body.size() > kLongestBody) {
-        throw SwfError(ActionName(ActionCode) + " has a body of " + std::to_string(body.size()) +
+    const size_t lengthField = be.WritePosition();
+    be.WriteWord(0);
+    TBitsEngine body = be.BodyWriter();  // in place, after the length field
+    WriteActionBody(body);
+    body.FlushBits(true);
+    const size_t length = body.WritePosition();
+    if (length > kLongestBody) {
+        throw SwfError(ActionName(ActionCode) + " has a body of " + std::to_string(length) +
                        " bytes; an action holds at most 65535");
     }
-    Length = static_cast<uint16_t>(body.size());
-    be.WriteWord(Length);
-    be.WriteBuffer(body);
+    Length = static_cast<uint16_t>(length);
+    be.PatchWord(lengthField, Length);
 }
 
 size_t TSWFAction::FullSize() const {

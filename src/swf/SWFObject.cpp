@@ -1,5 +1,7 @@
 #include "swf/SWFObject.h"
 
+#include <cstring>
+
 #include "swf/BitsEngine.h"
 #include "swf/TagFactory.h"
 
@@ -9,6 +11,14 @@ namespace {
 constexpr uint16_t kTagEnd = 0;
 constexpr uint16_t kTagShowFrame = 1;
 constexpr size_t kLongestShortBody = 62;
+constexpr size_t kShortHeader = 2, kLongHeader = 6;
+constexpr uint32_t kLongLengthMark = 63;
+
+void StoreLittleEndian(uint8_t* at, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        at[i] = static_cast<uint8_t>(value >> (8 * i));
+    }
+}
 }  // namespace
 
 void TSWFObject::Assign(const TBasedSWFObject& source) {
@@ -24,13 +34,7 @@ void TSWFObject::WriteToStream(TBitsEngine& be) {
         be.WriteWord(static_cast<uint16_t>(TagID << 6));
         return;
     }
-    std::vector<uint8_t> body;
-    TBitsEngine bodyWriter(body);
-    WriteTagBody(bodyWriter);
-    bodyWriter.FlushBits(true);
-    BodySize = static_cast<int32_t>(body.size());
-    be.FlushBits(true);
-    WriteTagFromBody(be.Output(), HeaderCode(), body);
+    WriteFramedTag(be, *this, false);
 }
 
 std::unique_ptr<TSWFObject> TSWFObject::Clone() const {
@@ -45,8 +49,31 @@ bool NeedsLongHeader(uint16_t code, size_t length) {
            code == kDefineBitsLossless2 || code == kDefineVideoStream;
 }
 
+void WriteFramedTag(TBitsEngine& be, TSWFObject& tag, bool forceLongHeader) {
+    be.FlushBits(true);
+    std::vector<uint8_t>& out = be.Output();
+    const size_t headerAt = out.size();
+    out.resize(headerAt + kLongHeader);  // room for either header
+    TBitsEngine body = be.BodyWriter();
+    tag.WriteTagBody(body);
+    body.FlushBits(true);
+    const size_t length = body.WritePosition();
+    tag.BodySize = static_cast<int32_t>(length);
+    const uint16_t code = tag.HeaderCode();
+    uint8_t* header = out.data() + headerAt;
+    if (forceLongHeader || NeedsLongHeader(code, length)) {
+        StoreLittleEndian(header, code << 6 | kLongLengthMark, 2);
+        StoreLittleEndian(header + 2, static_cast<uint32_t>(length), 4);
+        return;
+    }
+    StoreLittleEndian(header, static_cast<uint32_t>(code << 6 | length), 2);
+    // The short header leaves 4 bytes of the room unused: the body moves back over them.
+    std::memmove(header + kShortHeader, header + kLongHeader, length);
+    out.resize(out.size() - (kLongHeader - kShortHeader));
+}
+
 void WriteTagHeader(std::vector<uint8_t>& out, uint16_t code, size_t length) {
-    TBitsEngine be(out);
+    TBitsEngine be = TBitsEngine::Writer(out);
     if (NeedsLongHeader(code, length)) {
         be.WriteWord(static_cast<uint16_t>(code << 6 | 63));
         be.WriteDWord(static_cast<uint32_t>(length));

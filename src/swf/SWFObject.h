@@ -63,6 +63,9 @@ using TSWFObjectList = std::vector<std::unique_ptr<TSWFObject>>;
 
 // True when a tag of this code and body length takes the 6-byte header.
 bool NeedsLongHeader(uint16_t code, size_t length);
+// Writes the tag, header and body, at the end of the writer's output; the body is written in
+// place. The 6-byte header is taken when the length needs it or when `forceLongHeader`.
+void WriteFramedTag(TBitsEngine& be, TSWFObject& tag, bool forceLongHeader);
 // Appends a tag header for `code` and `length` to `out`.
 void WriteTagHeader(std::vector<uint8_t>& out, uint16_t code, size_t length);
 // Appends a complete tag whose body was produced elsewhere.

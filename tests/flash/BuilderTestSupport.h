@@ -17,7 +17,7 @@ class TPlainCharacter : public TFlashVisualObject {
 
 inline std::vector<uint8_t> WriteObject(TBasedSWFObject& object) {
     std::vector<uint8_t> out;
-    TBitsEngine be(out);
+    TBitsEngine be = TBitsEngine::Writer(out);
     object.WriteToStream(be);
     be.FlushBits(true);
     return out;

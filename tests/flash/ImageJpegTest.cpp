@@ -46,7 +46,7 @@ TRgbPicture NoisePicture() {
 // The one tag the image writes: its code and body.
 test::TagView WrittenTag(TFlashImage& image) {
     std::vector<uint8_t> out;
-    TBitsEngine be(out);
+    TBitsEngine be = TBitsEngine::Writer(out);
     image.WriteToStream(be);
     const std::vector<test::TagView> tags = test::SplitTags(out);
     EXPECT_EQ(tags.size(), 1u);

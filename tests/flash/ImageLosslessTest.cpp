@@ -36,7 +36,7 @@ struct LosslessTag {
 
 LosslessTag WrittenTag(TFlashImage& image) {
     std::vector<uint8_t> out;
-    TBitsEngine be(out);
+    TBitsEngine be = TBitsEngine::Writer(out);
     image.WriteToStream(be);
     const std::vector<test::TagView> tags = test::SplitTags(out);
     if (tags.size() != 1 || !tags[0].longHeader) {

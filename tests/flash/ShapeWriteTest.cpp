@@ -28,7 +28,7 @@ constexpr uint32_t kHalfRed = SWFRGBA(255, 0, 0, 128);
 
 std::vector<uint8_t> Written(TFlashShape& shape) {
     std::vector<uint8_t> bytes;
-    TBitsEngine be(bytes);
+    TBitsEngine be = TBitsEngine::Writer(bytes);
     shape.WriteToStream(be);
     return bytes;
 }

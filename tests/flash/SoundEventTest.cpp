@@ -30,7 +30,7 @@ struct SoundTag {
 
 SoundTag WrittenTag(TFlashSound& sound) {
     std::vector<uint8_t> out;
-    TBitsEngine be(out);
+    TBitsEngine be = TBitsEngine::Writer(out);
     sound.WriteToStream(be);
     const std::vector<test::TagView> tags = test::SplitTags(out);
     EXPECT_EQ(tags.size(), 1u);

@@ -14,7 +14,7 @@ namespace {
 
 std::vector<uint8_t> Write(brv::TSWFActionList& list) {
     std::vector<uint8_t> out;
-    brv::TBitsEngine be(out);
+    brv::TBitsEngine be = brv::TBitsEngine::Writer(out);
     brv::WriteActionList(be, list);
     return out;
 }

@@ -19,7 +19,7 @@ struct TTwips {
 // An SWF file header (and a few body bytes) with the given frame RECT.
 std::vector<uint8_t> SwfFile(std::string_view signature, const TTwips& r) {
     std::vector<uint8_t> rest;
-    TBitsEngine be(rest);
+    TBitsEngine be = TBitsEngine::Writer(rest);
     be.WriteRect(r.XMin, r.XMax, r.YMin, r.YMax);
     be.WriteWord(12 << 8);  // frame rate
     be.WriteWord(1);        // frame count

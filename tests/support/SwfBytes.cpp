@@ -42,7 +42,7 @@ std::string ToHex(const std::vector<uint8_t>& bytes) {
 
 std::vector<uint8_t> WriteTag(TSWFObject& tag) {
     std::vector<uint8_t> out;
-    TBitsEngine be(out);
+    TBitsEngine be = TBitsEngine::Writer(out);
     tag.WriteToStream(be);
     be.FlushBits(true);
     return out;

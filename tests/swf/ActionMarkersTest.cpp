@@ -72,7 +72,7 @@ TEST(ActionMarkerWriteTest, WritingTwiceGivesTheSameBytes) {
     Append<TSWFActionJump>(list).SetMarker(&back);
     const auto first = test::WriteActions(list);
     std::vector<uint8_t> second = Hex("AA BB");  // written after other bytes this time
-    TBitsEngine be(second);
+    TBitsEngine be = TBitsEngine::Writer(second);
     WriteActionList(be, list);
     EXPECT_EQ(ToHex(first), "9D 02 00 01 00 07 99 02 00 FB FF");
     EXPECT_EQ(ToHex(second), "AA BB " + ToHex(first));
@@ -205,6 +205,10 @@ const TPlacementCase kPlacements[] = {
      "8F 08 00 04 01 00 00 00 00 00 01  06",
      {"ActionTry", "ActionStop", "M:Try 1", "ActionJump", "ActionStop", "M:label 1", "ActionTry",
       "ActionPlay", "M:Try 2"}},
+    // No catch or finally block: their size fields have no marker and keep what was read.
+    {"TryKeepsTheSizesOfAbsentBlocks",
+     "8F 08 00 04 01 00 03 00 61 00 07  06",
+     {"ActionTry", "ActionPlay", "M:Try 1"}},
 };
 
 class ActionMarkerPlacementTest : public testing::TestWithParam<TPlacementCase> {};

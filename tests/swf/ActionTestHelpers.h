@@ -11,14 +11,14 @@ namespace brv::test {
 
 inline std::vector<uint8_t> WriteActions(TSWFActionList& list) {
     std::vector<uint8_t> out;
-    TBitsEngine be(out);
+    TBitsEngine be = TBitsEngine::Writer(out);
     WriteActionList(be, list);
     return out;
 }
 
 inline std::vector<uint8_t> WriteAction(TSWFAction& action) {
     std::vector<uint8_t> out;
-    TBitsEngine be(out);
+    TBitsEngine be = TBitsEngine::Writer(out);
     action.WriteToStream(be);
     return out;
 }

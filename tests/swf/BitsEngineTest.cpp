@@ -61,7 +61,7 @@ TEST(NumericHelpers, NormalizeRectSortsAndScales) {
 
 std::vector<uint8_t> Written(const std::function<void(TBitsEngine&)>& write) {
     std::vector<uint8_t> out;
-    TBitsEngine be(out);
+    TBitsEngine be = TBitsEngine::Writer(out);
     write(be);
     be.FlushBits(true);
     return out;

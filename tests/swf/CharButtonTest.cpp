@@ -183,7 +183,7 @@ TEST(CharButton, EveryConditionHasItsOwnBit) {
         TSWFButtonCondAction condAction;
         condAction.Conditions = condition;
         std::vector<uint8_t> out;
-        TBitsEngine be(out);
+        TBitsEngine be = TBitsEngine::Writer(out);
         condAction.WriteToStream(be, true);
         EXPECT_EQ(ToHex(out),
                   ToHex({0, 0, static_cast<uint8_t>(wire >> 8), static_cast<uint8_t>(wire), 0}))

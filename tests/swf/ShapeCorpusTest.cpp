@@ -100,7 +100,7 @@ std::unique_ptr<TSWFDefineShape> ReadShape(uint16_t code, const std::vector<uint
 
 std::vector<uint8_t> WrittenBody(TSWFDefineShape& shape) {
     std::vector<uint8_t> body;
-    TBitsEngine writer(body);
+    TBitsEngine writer = TBitsEngine::Writer(body);
     shape.WriteTagBody(writer);
     return body;
 }

@@ -146,7 +146,7 @@ TEST_P(ShapeRecordTable, WritesAndReadsBack) {
     const RecordCase& c = GetParam();
     TSWFShapeRecordList records = c.records();
     std::vector<uint8_t> out;
-    TBitsEngine writer(out);
+    TBitsEngine writer = TBitsEngine::Writer(out);
     WriteShapeRecords(writer, records, c.fillBits, c.lineBits, true);
     writer.FlushBits(true);
     EXPECT_EQ(ToHex(out), ToHex(Hex(c.bytes)));
@@ -178,7 +178,7 @@ TSWFShapeRecordList Lines(std::initializer_list<std::pair<int, int>> deltas) {
 
 std::string WrittenHex(const TSWFShapeRecordList& list) {
     std::vector<uint8_t> out;
-    TBitsEngine writer(out);
+    TBitsEngine writer = TBitsEngine::Writer(out);
     WriteShapeRecords(writer, list, 0, 0, false);
     writer.FlushBits(true);
     return ToHex(out);
@@ -212,7 +212,7 @@ TEST(ShapeRecordList, StyleChangeWithoutNewStylesLosesFlagsThatZeroBitsCannotHol
     list.push_back(std::move(record));
 
     std::vector<uint8_t> out;
-    TBitsEngine writer(out);
+    TBitsEngine writer = TBitsEngine::Writer(out);
     WriteShapeRecords(writer, list, 0, 1, false);
     writer.FlushBits(true);
     // 0 0 new, 1 line, 0 fill1, 0 fill0, 0 move; line index 1 in 1 bit; end 000000
@@ -235,7 +235,7 @@ TEST(ShapeRecordList, NewStylesSetTheBitCountsOfTheRecordsAfterThem) {
     list.push_back(std::move(second));
 
     std::vector<uint8_t> out;
-    TBitsEngine writer(out);
+    TBitsEngine writer = TBitsEngine::Writer(out);
     WriteShapeRecords(writer, list, 0, 0, true);
     writer.FlushBits(true);
     // 010001 00000 (forced move), flush; 03 fills, each 00 and black RGBA; 00 lines; 0010 0000
@@ -253,7 +253,7 @@ TEST(ShapeRecordList, NewStylesSetTheBitCountsOfTheRecordsAfterThem) {
 TEST(ShapeRecordList, FieldsAtTheLimitsOfTheirWidths) {
     const auto written = [](std::unique_ptr<TSWFShapeRecord> record) {
         std::vector<uint8_t> out;
-        TBitsEngine writer(out);
+        TBitsEngine writer = TBitsEngine::Writer(out);
         record->WriteToStream(writer);
         writer.FlushBits(true);
         return ToHex(out);

@@ -23,7 +23,7 @@ using test::ToHex;
 template <class T>
 std::string WrittenHex(const T& style) {
     std::vector<uint8_t> out;
-    TBitsEngine writer(out);
+    TBitsEngine writer = TBitsEngine::Writer(out);
     style.WriteToStream(writer);
     writer.FlushBits(true);
     return ToHex(out);
@@ -367,7 +367,7 @@ TEST(LineStyle2, FillFlagWithoutFillThrowsOnWrite) {
     TSWFLineStyle2 style;
     style.HasFillFlag = true;
     std::vector<uint8_t> out;
-    TBitsEngine writer(out);
+    TBitsEngine writer = TBitsEngine::Writer(out);
     EXPECT_THROW(style.WriteToStream(writer), SwfError);
 }
 
@@ -381,7 +381,7 @@ TEST(StyleArrays, CountIsOneByteBelow255ElseByte255AndAWord) {
     const CountCase cases[] = {{0, "00"}, {254, "FE"}, {255, "FF FF 00"}, {300, "FF 2C 01"}};
     for (const CountCase& c : cases) {
         std::vector<uint8_t> out;
-        TBitsEngine writer(out);
+        TBitsEngine writer = TBitsEngine::Writer(out);
         WriteStyleCount(writer, c.count);
         EXPECT_EQ(ToHex(out), ToHex(Hex(c.bytes))) << c.count;
         TBitsEngine reader{std::span<const uint8_t>(out)};
@@ -389,7 +389,7 @@ TEST(StyleArrays, CountIsOneByteBelow255ElseByte255AndAWord) {
         EXPECT_TRUE(reader.AtEnd());
     }
     std::vector<uint8_t> out;
-    TBitsEngine writer(out);
+    TBitsEngine writer = TBitsEngine::Writer(out);
     EXPECT_THROW(WriteStyleCount(writer, 0x8000), SwfError) << "its index bits would need 16";
 }
 
@@ -410,7 +410,7 @@ TEST(StyleArrays, WritingSetsTheAlphaFormatOfEveryStyle) {
     lines[0]->Color.SetRGBA(0x80000000);
 
     std::vector<uint8_t> out;
-    TBitsEngine writer(out);
+    TBitsEngine writer = TBitsEngine::Writer(out);
     WriteFillStyles(writer, fills, true);
     WriteLineStyles(writer, lines, false);
     // 01, 00 black RGBA; 01, width 0, RGB (turning alpha off makes the colour opaque)

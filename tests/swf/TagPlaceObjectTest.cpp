@@ -243,7 +243,7 @@ class FilterGolden : public ::testing::TestWithParam<TFilterCase> {};
 
 std::vector<uint8_t> WriteList(const TSWFFilterList& list) {
     std::vector<uint8_t> out;
-    TBitsEngine be(out);
+    TBitsEngine be = TBitsEngine::Writer(out);
     list.WriteToStream(be);
     return out;
 }
@@ -311,7 +311,7 @@ TEST(TagPlaceObject, EventFlagsTakeThePublishedBitOrder) {
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> out;
-        TBitsEngine be(out);
+        TBitsEngine be = TBitsEngine::Writer(out);
         WriteClipEventFlags(be, c.flags, c.version);
         EXPECT_EQ(ToHex(out), ToHex(Hex(c.bytes))) << c.flags;
         TBitsEngine in{std::span<const uint8_t>(out)};

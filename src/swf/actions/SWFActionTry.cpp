@@ -59,10 +59,11 @@ void TSWFActionTry::WriteActionBody(TBitsEngine& be) {
     flags |= FinallyBlock ? kFinallyBlockBit : 0;
     flags |= CatchInRegister ? kCatchInRegisterBit : 0;
     be.WriteByte(flags);
-    // Without StaticOffset the sizes are placeholders that the block markers fill.
+    // Without StaticOffset the sizes are placeholders that the block markers fill. The size of
+    // an absent block has no marker and keeps the value it was read with.
     be.WriteWord(StaticOffset ? TrySize : 0);
-    be.WriteWord(StaticOffset ? CatchSize : 0);
-    be.WriteWord(StaticOffset ? FinallySize : 0);
+    be.WriteWord(StaticOffset || !CatchBlock ? CatchSize : 0);
+    be.WriteWord(StaticOffset || !FinallyBlock ? FinallySize : 0);
     if (CatchInRegister) {
         be.WriteByte(CatchRegister);
     } else {

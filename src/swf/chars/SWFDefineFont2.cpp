@@ -67,7 +67,7 @@ struct TGlyphBlock {
 
 TGlyphBlock WriteGlyphBlock(std::vector<TSWFShapeRecordList>& glyphs, size_t numGlyphs) {
     TGlyphBlock block;
-    TBitsEngine be(block.Bytes);
+    TBitsEngine be = TBitsEngine::Writer(block.Bytes);
     const TSWFShapeRecordList noGlyph;
     for (size_t i = 0; i < numGlyphs; ++i) {
         block.Starts.push_back(block.Bytes.size());

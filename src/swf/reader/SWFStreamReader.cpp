@@ -88,7 +88,7 @@ void TSWFStreamReader::LoadFromStream(std::span<const uint8_t> data) {
     }
     InflateBody(data.subspan(kFileHeaderBytes), header.FileLength);
     std::vector<uint8_t> inflated = std::move(Body());
-    TBitsEngine inner(inflated, kFileHeaderBytes);
+    TBitsEngine inner(std::span<const uint8_t>(inflated), kFileHeaderBytes);
     ReadHeaderFields(inner);
     Body().assign(inflated.begin() + static_cast<std::ptrdiff_t>(inner.Position()), inflated.end());
 }
@@ -209,7 +209,7 @@ void TSWFStreamReader::MakeStream() {
     const std::vector<uint8_t>& old = Body();
     std::vector<uint8_t> fresh;
     fresh.reserve(old.size());
-    TBitsEngine be(fresh);
+    TBitsEngine be = TBitsEngine::Writer(fresh);
     for (size_t i = 0; i < TagList.size(); ++i) {
         const TSWFTagInfo& info = TagList[i];
         if (OnTagProgress) {

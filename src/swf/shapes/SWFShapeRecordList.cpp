@@ -124,7 +124,9 @@ void WriteShapeRecords(TBitsEngine& be, const TSWFShapeRecordList& list, int num
         if (record.ShapeRecType == kEndShapeRecord && !last) {
             continue;
         }
-        auto* styleChange = dynamic_cast<TSWFStyleChangeRecord*>(&record);
+        auto* styleChange = record.ShapeRecType == kStyleChangeRecord
+                                ? static_cast<TSWFStyleChangeRecord*>(&record)
+                                : nullptr;
         if (styleChange != nullptr) {
             PrepareStyleChange(*styleChange, bits, hasAlpha);
         }
