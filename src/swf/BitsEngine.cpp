@@ -29,7 +29,7 @@ TBitsEngine::TBitsEngine(std::span<const uint8_t> in, size_t baseOffset,
 
 // ---------------------------------------------------------------- writing
 
-void TBitsEngine::WriteBits(uint32_t value, int count) {
+void TBitsEngine::WriteBitsToBytes(uint32_t value, int count) {
     if (count <= 0) {
         return;
     }
@@ -224,7 +224,7 @@ void TBitsEngine::ThrowShort(size_t length) const {
                    std::to_string(in_.size() - pos_) + " left");
 }
 
-uint32_t TBitsEngine::GetBits(int count) {
+uint32_t TBitsEngine::GetBitsFromBytes(int count) {
     if (count <= 0) {
         return 0;
     }

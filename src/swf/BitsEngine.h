@@ -40,7 +40,14 @@ class TBitsEngine {
     bool IsWriting() const { return out_ != nullptr; }
 
     // ---- writing
-    void WriteBits(uint32_t value, int count);
+    void WriteBits(uint32_t value, int count) {
+        if (count > 0 && bitCount_ + count < 8) {  // stays within the byte being filled
+            bitBuffer_ = bitBuffer_ << count | (value & ((1u << count) - 1));
+            bitCount_ += count;
+            return;
+        }
+        WriteBitsToBytes(value, count);
+    }
     void WriteSBits(int32_t value, int count) { WriteBits(static_cast<uint32_t>(value), count); }
     void WriteBit(bool flag) { WriteBits(flag ? 1 : 0, 1); }
     // With bits buffered: pad with zero bits to the byte boundary (pad) or drop them (reading).
@@ -75,7 +82,13 @@ class TBitsEngine {
     std::vector<uint8_t>& Output() { return *out_; }
 
     // ---- reading
-    uint32_t GetBits(int count);
+    uint32_t GetBits(int count) {
+        if (count > 0 && count <= bitCount_) {  // all within the byte being read
+            bitCount_ -= count;
+            return bitBuffer_ >> bitCount_ & ((1u << count) - 1);
+        }
+        return GetBitsFromBytes(count);
+    }
     int32_t GetSBits(int count);
     bool GetBit() { return GetBits(1) != 0; }
     uint8_t ReadByte();
@@ -110,6 +123,8 @@ class TBitsEngine {
     const std::shared_ptr<TSWFReadContext>& SharedContext() const { return context_; }
 
   private:
+    void WriteBitsToBytes(uint32_t value, int count);
+    uint32_t GetBitsFromBytes(int count);
     TBitsEngine(std::vector<uint8_t>& out, size_t writeBase) : out_(&out), writeBase_(writeBase) {}
     // Throws unless `length` bytes remain.
     size_t Need(size_t length) const {

@@ -1,5 +1,7 @@
 #include "swf/shapes/SWFShapeRecordList.h"
 
+#include <algorithm>
+
 #include "swf/BitsEngine.h"
 #include "swf/SWFObject.h"
 #include "swf/shapes/SWFCurvedEdgeRecord.h"
@@ -100,6 +102,9 @@ void ReadShapeRecords(TBitsEngine& be, TSWFShapeRecordList& list, int numFillBit
     const TStyleFormat format{shape == nullptr || shape->HasAlpha,
                               shape != nullptr && shape->UsesLineStyle2()};
     TIndexBits bits{numFillBits, numLineBits};
+    // Records take two bytes or more on average: room for that many spares most regrowing.
+    constexpr size_t kMostReserved = 1024;
+    list.reserve(list.size() + std::min(be.Remaining() / 2 + 2, kMostReserved));
     for (;;) {
         if (be.GetBit()) {
             list.push_back(ReadEdge(be));
