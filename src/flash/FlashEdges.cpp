@@ -43,6 +43,9 @@ int SplitCount(TPointI delta) {
 // pieces add up to d exactly. d * k is exact in a double, so the quotient is the correctly
 // rounded value of the exact fraction and a true half always rounds to even.
 int32_t SplitPiece(int32_t d, int n, int k) {
+    if (n == 1) {
+        return d;  // one piece: the whole delta, no rounding needed
+    }
     const auto at = [&](int j) { return RoundHalfEven(static_cast<double>(d) * j / n); };
     return Wrap(at(k) - at(k - 1));
 }
@@ -90,6 +93,8 @@ class TFlashEdges::TwipsFigure {
 
 TFlashEdges::TFlashEdges(TSWFShapeRecordList& records, const TFlashMovie* owner)
     : records_(records), owner_(owner) {
+    constexpr size_t kTypicalRecords = 8;  // a rectangle or diamond with its style and end
+    records_.reserve(records_.size() + kTypicalRecords);
     auto first = std::make_unique<TSWFStyleChangeRecord>();
     first->SetFillStyle1(0);
     records_.push_back(std::move(first));

@@ -260,23 +260,28 @@ TSWFLineStyle& TFlashShape::SetLineStyle(uint16_t width, uint32_t color) {
 // ---- writing
 
 void TFlashShape::WriteToStream(TBitsEngine& be) {
-    std::unique_ptr<TSWFDefineShape> tag;
+    // A transient tag on the stack: DefineShape3 when a colour has alpha, else DefineShape2.
     if (HasAlpha) {
-        tag = std::make_unique<TSWFDefineShape3>();
+        TSWFDefineShape3 tag;
+        WriteAsTag(be, tag);
     } else {
-        tag = std::make_unique<TSWFDefineShape2>();
+        TSWFDefineShape2 tag;
+        WriteAsTag(be, tag);
     }
-    tag->ShapeID = CharacterID();
-    tag->HasAlpha = HasAlpha;
+}
+
+void TFlashShape::WriteAsTag(TBitsEngine& be, TSWFDefineShape& tag) {
+    tag.ShapeID = CharacterID();
+    tag.HasAlpha = HasAlpha;
     uint16_t widest = 0;
     for (const auto& style : lineStyles_) {
         widest = std::max(widest, style->Width);
     }
     const int32_t grow = widest >> 1;
-    tag->ShapeBounds = TSWFRect(bounds_.XMin() - grow, bounds_.XMax() + grow, bounds_.YMin() - grow,
-                                bounds_.YMax() + grow);
-    TLentLists lent(*tag, fillStyles_, lineStyles_, records_);
-    tag->WriteToStream(be);
+    tag.ShapeBounds = TSWFRect(bounds_.XMin() - grow, bounds_.XMax() + grow, bounds_.YMin() - grow,
+                               bounds_.YMax() + grow);
+    TLentLists lent(tag, fillStyles_, lineStyles_, records_);
+    tag.WriteToStream(be);
 }
 
 }  // namespace brv

@@ -15,6 +15,8 @@
 
 namespace brv {
 
+class TSWFDefineShape;
+
 class TFlashImage;
 class TSWFColorFill;
 class TSWFGradientFill;
@@ -86,6 +88,8 @@ class TFlashShape : public TFlashVisualObject {
     bool HasAlpha = false;
 
   private:
+    // Writes the shape as `tag`, lending it the shape's lists for the write.
+    void WriteAsTag(TBitsEngine& be, TSWFDefineShape& tag);
     TSWFGradientFill& AddGradient(uint8_t type, std::span<const uint32_t> colors);
     // Moves `image` to this shape's place in the owner's list when it comes after the shape.
     void DefineBefore(const TFlashImage& image);

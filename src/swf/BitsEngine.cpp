@@ -29,28 +29,7 @@ TBitsEngine::TBitsEngine(std::span<const uint8_t> in, size_t baseOffset,
 
 // ---------------------------------------------------------------- writing
 
-void TBitsEngine::WriteBitsToBytes(uint32_t value, int count) {
-    if (count <= 0) {
-        return;
-    }
-    const uint64_t mask = count >= 32 ? 0xFFFFFFFFull : ((1ull << count) - 1);
-    const uint64_t acc = (uint64_t{bitBuffer_} << count) | (value & mask);
-    int total = bitCount_ + count;
-    if (total >= 8) {
-        const size_t whole = static_cast<size_t>(total / 8);
-        const size_t at = out_->size();
-        out_->resize(at + whole);
-        uint8_t* bytes = out_->data() + at;
-        for (size_t i = 0; i < whole; ++i) {
-            total -= 8;
-            bytes[i] = static_cast<uint8_t>(acc >> total);
-        }
-    }
-    bitCount_ = total;
-    bitBuffer_ = static_cast<uint32_t>(acc & ((1u << total) - 1));
-}
-
-void TBitsEngine::FlushBits(bool pad) {
+void TBitsEngine::FlushPendingBits(bool pad) {
     if (bitCount_ > 0 && pad && out_ != nullptr) {
         out_->push_back(static_cast<uint8_t>(bitBuffer_ << (8 - bitCount_)));
     }
@@ -222,37 +201,6 @@ void TBitsEngine::ThrowShort(size_t length) const {
     throw SwfError("unexpected end of data at byte " + std::to_string(base_ + pos_) + ": " +
                    std::to_string(length) + " more bytes needed, " +
                    std::to_string(in_.size() - pos_) + " left");
-}
-
-uint32_t TBitsEngine::GetBitsFromBytes(int count) {
-    if (count <= 0) {
-        return 0;
-    }
-    // The unread low bits of the current byte, then as many whole bytes as the rest needs
-    // (at most 7 + 32 bits in all).
-    uint64_t acc = bitBuffer_ & ((1u << bitCount_) - 1);
-    int have = bitCount_;
-    if (count > have) {
-        const size_t bytes = static_cast<size_t>(count - have + 7) / 8;
-        Need(bytes);
-        for (size_t i = 0; i < bytes; ++i) {
-            acc = acc << 8 | in_[pos_++];
-        }
-        have += static_cast<int>(8 * bytes);
-    }
-    bitCount_ = have - count;
-    bitBuffer_ = static_cast<uint32_t>(acc & ((1u << bitCount_) - 1));
-    const uint64_t mask = count >= 32 ? 0xFFFFFFFFull : ((1ull << count) - 1);
-    return static_cast<uint32_t>((acc >> bitCount_) & mask);
-}
-
-int32_t TBitsEngine::GetSBits(int count) {
-    const uint32_t raw = GetBits(count);
-    if (count <= 0 || count >= 32) {
-        return static_cast<int32_t>(raw);
-    }
-    const uint32_t sign = 1u << (count - 1);
-    return static_cast<int32_t>((raw ^ sign) - sign);
 }
 
 uint8_t TBitsEngine::ReadByte() {

@@ -40,18 +40,31 @@ class TBitsEngine {
     bool IsWriting() const { return out_ != nullptr; }
 
     // ---- writing
-    void WriteBits(uint32_t value, int count) {
-        if (count > 0 && bitCount_ + count < 8) {  // stays within the byte being filled
-            bitBuffer_ = bitBuffer_ << count | (value & ((1u << count) - 1));
-            bitCount_ += count;
+    // Inline: shape records and matrices write many short fields.
+    [[gnu::always_inline]] void WriteBits(uint32_t value, int count) {
+        if (count <= 0) {
             return;
         }
-        WriteBitsToBytes(value, count);
+        const uint64_t mask = count >= 32 ? 0xFFFFFFFFull : ((1ull << count) - 1);
+        const uint64_t acc = (uint64_t{bitBuffer_} << count) | (value & mask);
+        int total = bitCount_ + count;
+        while (total >= 8) {
+            total -= 8;
+            out_->push_back(static_cast<uint8_t>(acc >> total));
+        }
+        bitCount_ = total;
+        bitBuffer_ = static_cast<uint32_t>(acc & ((1u << total) - 1));
     }
-    void WriteSBits(int32_t value, int count) { WriteBits(static_cast<uint32_t>(value), count); }
-    void WriteBit(bool flag) { WriteBits(flag ? 1 : 0, 1); }
+    [[gnu::always_inline]] void WriteSBits(int32_t value, int count) {
+        WriteBits(static_cast<uint32_t>(value), count);
+    }
+    [[gnu::always_inline]] void WriteBit(bool flag) { WriteBits(flag ? 1 : 0, 1); }
     // With bits buffered: pad with zero bits to the byte boundary (pad) or drop them (reading).
-    void FlushBits(bool pad = true);
+    void FlushBits(bool pad = true) {
+        if (bitCount_ > 0) {
+            FlushPendingBits(pad);
+        }
+    }
     void WriteByte(uint8_t b);
     void WriteWord(uint16_t w);
     void WriteDWord(uint32_t d);
@@ -82,14 +95,36 @@ class TBitsEngine {
     std::vector<uint8_t>& Output() { return *out_; }
 
     // ---- reading
-    uint32_t GetBits(int count) {
-        if (count > 0 && count <= bitCount_) {  // all within the byte being read
-            bitCount_ -= count;
-            return bitBuffer_ >> bitCount_ & ((1u << count) - 1);
+    // Inline: shape records and matrices read many short fields.
+    [[gnu::always_inline]] uint32_t GetBits(int count) {
+        if (count <= 0) {
+            return 0;
         }
-        return GetBitsFromBytes(count);
+        // The unread low bits of the current byte, then as many whole bytes as the rest needs
+        // (at most 7 + 32 bits in all).
+        uint64_t acc = bitBuffer_ & ((1u << bitCount_) - 1);
+        int have = bitCount_;
+        if (count > have) {
+            const size_t bytes = static_cast<size_t>(count - have + 7) / 8;
+            Need(bytes);
+            for (size_t i = 0; i < bytes; ++i) {
+                acc = acc << 8 | in_[pos_++];
+            }
+            have += static_cast<int>(8 * bytes);
+        }
+        bitCount_ = have - count;
+        bitBuffer_ = static_cast<uint32_t>(acc & ((1u << bitCount_) - 1));
+        const uint64_t mask = count >= 32 ? 0xFFFFFFFFull : ((1ull << count) - 1);
+        return static_cast<uint32_t>((acc >> bitCount_) & mask);
     }
-    int32_t GetSBits(int count);
+    [[gnu::always_inline]] int32_t GetSBits(int count) {
+        const uint32_t raw = GetBits(count);
+        if (count <= 0 || count >= 32) {
+            return static_cast<int32_t>(raw);
+        }
+        const uint32_t sign = 1u << (count - 1);
+        return static_cast<int32_t>((raw ^ sign) - sign);
+    }
     bool GetBit() { return GetBits(1) != 0; }
     uint8_t ReadByte();
     uint16_t ReadWord();
@@ -123,8 +158,7 @@ class TBitsEngine {
     const std::shared_ptr<TSWFReadContext>& SharedContext() const { return context_; }
 
   private:
-    void WriteBitsToBytes(uint32_t value, int count);
-    uint32_t GetBitsFromBytes(int count);
+    void FlushPendingBits(bool pad);
     TBitsEngine(std::vector<uint8_t>& out, size_t writeBase) : out_(&out), writeBase_(writeBase) {}
     // Throws unless `length` bytes remain.
     size_t Need(size_t length) const {

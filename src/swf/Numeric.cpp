@@ -22,18 +22,6 @@ int GetSBitsCount(int32_t value, int extra) {
     return GetBitsCount(static_cast<uint32_t>(std::min<int64_t>(magnitude, 0x7FFFFFFF))) + extra;
 }
 
-int GetSBitsCountFor(std::initializer_list<int32_t> values, int maxBits) {
-    const int64_t limit = int64_t{1} << (maxBits - 1);
-    int32_t largest = 0;
-    bool fit = true;
-    for (int32_t value : values) {
-        largest = MaxAbs2(largest, value);
-        fit = fit && value >= -limit && value < limit;
-    }
-    const int bits = GetSBitsCount(largest, 1);
-    return fit ? std::min(bits, maxBits) : bits;
-}
-
 int32_t MaxAbs2(int32_t a, int32_t b) {
     const int64_t m = std::max(std::llabs(int64_t{a}), std::llabs(int64_t{b}));
     return static_cast<int32_t>(std::min<int64_t>(m, 0x7FFFFFFF));

@@ -1,5 +1,7 @@
 #pragma once
 // Numeric helpers of the SWF file format: bit counts, fixed point, frame rates, rounding.
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <initializer_list>
 
@@ -14,7 +16,23 @@ int GetSBitsCount(int32_t value, int extra = 1);
 // largest magnitude with the sign bit, except that values which fit `maxBits` bits take at most
 // `maxBits` (-2^30 fits 31 bits, though its magnitude and a sign bit make 32), so that whatever a
 // file's field held can be written back. Values that do not fit give a count above `maxBits`.
-int GetSBitsCountFor(std::initializer_list<int32_t> values, int maxBits);
+// Inline: every shape record and matrix asks for it.
+inline int GetSBitsCountFor(std::initializer_list<int32_t> values, int maxBits) {
+    const int64_t limit = int64_t{1} << (maxBits - 1);
+    int64_t largest = 0;  // the largest magnitude
+    bool fit = true;
+    for (int32_t value : values) {
+        const int64_t v = value;
+        largest = std::max(largest, v < 0 ? -v : v);
+        fit = fit && v >= -limit && v < limit;
+    }
+    if (largest == 0) {
+        return 0;
+    }
+    // The magnitude's bits and a sign bit; magnitudes of 2^31 count as 2^31 - 1.
+    const int bits = std::bit_width(static_cast<uint32_t>(std::min<int64_t>(largest, 0x7FFFFFFF))) + 1;
+    return fit ? std::min(bits, maxBits) : bits;
+}
 int32_t MaxAbs2(int32_t a, int32_t b);
 int32_t MaxAbs4(int32_t a, int32_t b, int32_t c, int32_t d);
 // Bit number `bit` (1 = lowest) of a 16-bit value.

@@ -14,6 +14,27 @@ namespace brv {
 
 namespace {
 
+// The number of tag headers in a body, found by walking the headers alone: the tag list is
+// sized once instead of regrowing through tens of thousands of tags. A damaged header ends the
+// count (the reading proper reports it).
+size_t CountTagHeaders(std::span<const uint8_t> body) {
+    size_t count = 0;
+    for (size_t pos = 0; pos + 2 <= body.size(); ++count) {
+        size_t length = body[pos] & 63;
+        pos += 2;
+        if (length == 63) {
+            if (pos + 4 > body.size()) {
+                break;
+            }
+            length = body[pos] | body[pos + 1] << 8 | body[pos + 2] << 16 |
+                     static_cast<size_t>(body[pos + 3]) << 24;
+            pos += 4;
+        }
+        pos += length;
+    }
+    return count;
+}
+
 constexpr size_t kFileHeaderBytes = 8;  // signature, version, file length
 constexpr uint16_t kShowFrame = 1;
 constexpr uint16_t kDefineSprite = 39;
@@ -146,6 +167,7 @@ void TSWFStreamReader::InflateBody(std::span<const uint8_t> packed, size_t decla
 void TSWFStreamReader::ReadBody(bool createObjects, bool parseActions) {
     TagList.clear();
     const std::vector<uint8_t>& body = Body();
+    TagList.reserve(CountTagHeaders(body));
     TBitsEngine be(body, HeaderSize());
     int frame = 1;
     while (!be.AtEnd()) {

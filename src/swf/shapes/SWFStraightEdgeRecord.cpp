@@ -20,18 +20,18 @@ void TSWFStraightEdgeRecord::WriteToStream(TBitsEngine& be) {
         return;
     }
     const int numBits = std::max(ShapeFieldBits({X, Y}, kMaxEdgeBits, "edge"), kMinEdgeBits);
-    be.WriteBit(true);  // edge
-    be.WriteBit(true);  // straight
-    be.WriteBits(numBits - kMinEdgeBits, 4);
+    // 1 (edge), 1 (straight), the bit count less 2 in 4 bits, the general-line flag, and for
+    // a horizontal or vertical line the vertical flag: written as one field.
+    const uint32_t head = 0b11u << 4 | static_cast<uint32_t>(numBits - kMinEdgeBits);
     const bool general = X != 0 && Y != 0;
-    be.WriteBit(general);
     if (general) {
+        be.WriteBits(head << 1 | 1, 7);
         be.WriteSBits(X, numBits);
         be.WriteSBits(Y, numBits);
         return;
     }
     const bool vertical = X == 0;
-    be.WriteBit(vertical);
+    be.WriteBits(head << 2 | (vertical ? 1 : 0), 8);
     be.WriteSBits(vertical ? Y : X, numBits);
 }
 

@@ -32,12 +32,13 @@ void TSWFStyleChangeRecord::Assign(const TSWFShapeRecord& source) {
 
 void TSWFStyleChangeRecord::WriteToStream(TBitsEngine& be) {
     const bool moveTo = StateMoveTo || !(StateLineStyle || StateFillStyle1 || StateFillStyle0);
-    be.WriteBit(false);  // not an edge
-    be.WriteBit(StateNewStyles);
-    be.WriteBit(StateLineStyle);
-    be.WriteBit(StateFillStyle1);
-    be.WriteBit(StateFillStyle0);
-    be.WriteBit(moveTo);
+    // 0 (not an edge), then the five state flags, written as one 6-bit field.
+    const bool flags[] = {StateNewStyles, StateLineStyle, StateFillStyle1, StateFillStyle0, moveTo};
+    uint32_t head = 0;
+    for (const bool flag : flags) {
+        head = head << 1 | (flag ? 1 : 0);
+    }
+    be.WriteBits(head, 6);
     if (moveTo) {
         const int bits = ShapeFieldBits({X, Y}, kMaxMoveBits, "move-to point");
         be.WriteBits(bits, kMoveBitsField);
