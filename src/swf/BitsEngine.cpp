@@ -37,27 +37,6 @@ void TBitsEngine::FlushPendingBits(bool pad) {
     bitCount_ = 0;
 }
 
-void TBitsEngine::WriteByte(uint8_t b) {
-    if (bitCount_ > 0) {
-        WriteBits(b, 8);
-    } else {
-        out_->push_back(b);
-    }
-}
-
-void TBitsEngine::WriteWord(uint16_t w) {
-    FlushBits(true);
-    out_->push_back(static_cast<uint8_t>(w));
-    out_->push_back(static_cast<uint8_t>(w >> 8));
-}
-
-void TBitsEngine::WriteDWord(uint32_t d) {
-    FlushBits(true);
-    for (int i = 0; i < 4; ++i) {
-        out_->push_back(static_cast<uint8_t>(d >> (8 * i)));
-    }
-}
-
 void TBitsEngine::WriteSingle(float x) {
     WriteDWord(std::bit_cast<uint32_t>(x));
 }

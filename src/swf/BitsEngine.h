@@ -65,9 +65,24 @@ class TBitsEngine {
             FlushPendingBits(pad);
         }
     }
-    void WriteByte(uint8_t b);
-    void WriteWord(uint16_t w);
-    void WriteDWord(uint32_t d);
+    void WriteByte(uint8_t b) {
+        if (bitCount_ > 0) {
+            WriteBits(b, 8);
+        } else {
+            out_->push_back(b);
+        }
+    }
+    void WriteWord(uint16_t w) {
+        FlushBits(true);
+        out_->push_back(static_cast<uint8_t>(w));
+        out_->push_back(static_cast<uint8_t>(w >> 8));
+    }
+    void WriteDWord(uint32_t d) {
+        FlushBits(true);
+        for (int i = 0; i < 4; ++i) {
+            out_->push_back(static_cast<uint8_t>(d >> (8 * i)));
+        }
+    }
     void WriteFixed(double x) { WriteDWord(static_cast<uint32_t>(FloatToFixed(x))); }
     void WriteFixed8(double x) { WriteWord(FrameRateToWord(x)); }
     void WriteSingle(float x);

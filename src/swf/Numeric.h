@@ -30,7 +30,8 @@ inline int GetSBitsCountFor(std::initializer_list<int32_t> values, int maxBits) 
         return 0;
     }
     // The magnitude's bits and a sign bit; magnitudes of 2^31 count as 2^31 - 1.
-    const int bits = std::bit_width(static_cast<uint32_t>(std::min<int64_t>(largest, 0x7FFFFFFF))) + 1;
+    const int bits =
+        std::bit_width(static_cast<uint32_t>(std::min<int64_t>(largest, 0x7FFFFFFF))) + 1;
     return fit ? std::min(bits, maxBits) : bits;
 }
 int32_t MaxAbs2(int32_t a, int32_t b);

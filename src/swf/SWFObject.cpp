@@ -53,23 +53,36 @@ void WriteFramedTag(TBitsEngine& be, TSWFObject& tag, bool forceLongHeader) {
     be.FlushBits(true);
     std::vector<uint8_t>& out = be.Output();
     const size_t headerAt = out.size();
-    out.resize(headerAt + kLongHeader);  // room for either header
+    const uint16_t code = tag.HeaderCode();
+    // Room for the header that the last known body size calls for (a tag read from a file knows
+    // it; a new tag guesses short); a wrong guess moves the body once.
+    const bool guessLong =
+        forceLongHeader || NeedsLongHeader(code, static_cast<size_t>(tag.BodySize));
+    const size_t room = guessLong ? kLongHeader : kShortHeader;
+    out.resize(headerAt + room);
     TBitsEngine body = be.BodyWriter();
     tag.WriteTagBody(body);
     body.FlushBits(true);
     const size_t length = body.WritePosition();
     tag.BodySize = static_cast<int32_t>(length);
-    const uint16_t code = tag.HeaderCode();
+    const bool isLong = forceLongHeader || NeedsLongHeader(code, length);
+    const size_t headerSize = isLong ? kLongHeader : kShortHeader;
+    if (headerSize > room) {
+        out.resize(out.size() + headerSize - room);
+    }
     uint8_t* header = out.data() + headerAt;
-    if (forceLongHeader || NeedsLongHeader(code, length)) {
+    if (headerSize != room) {
+        std::memmove(header + headerSize, header + room, length);
+    }
+    if (headerSize < room) {
+        out.resize(out.size() - (room - headerSize));
+    }
+    if (isLong) {
         StoreLittleEndian(header, code << 6 | kLongLengthMark, 2);
         StoreLittleEndian(header + 2, static_cast<uint32_t>(length), 4);
-        return;
+    } else {
+        StoreLittleEndian(header, static_cast<uint32_t>(code << 6 | length), 2);
     }
-    StoreLittleEndian(header, static_cast<uint32_t>(code << 6 | length), 2);
-    // The short header leaves 4 bytes of the room unused: the body moves back over them.
-    std::memmove(header + kShortHeader, header + kLongHeader, length);
-    out.resize(out.size() - (kLongHeader - kShortHeader));
 }
 
 void WriteTagHeader(std::vector<uint8_t>& out, uint16_t code, size_t length) {

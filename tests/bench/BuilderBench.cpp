@@ -4,38 +4,61 @@
 #include <zlib.h>
 
 #include "BenchMovies.h"
+#include "BenchRatio.h"
 
 namespace brv {
 namespace {
 
+// Build, MakeData and a compressed save; returns the body size.
+size_t BuildMakeSave() {
+    auto movie = bench::BuildMovie(10000, 100, false);
+    movie->SetCompressed(true);
+    movie->MakeData();
+    std::vector<uint8_t> file;
+    movie->SaveToStream(file);
+    benchmark::DoNotOptimize(file.data());
+    return movie->Body().size();
+}
+
+std::vector<uint8_t> MovieBody() {
+    auto movie = bench::BuildMovie(10000, 100, false);
+    movie->MakeData();
+    return movie->Body();
+}
+
+// zlib alone, at the level the save uses.
+void Compress(const std::vector<uint8_t>& body) {
+    std::vector<uint8_t> packed(compressBound(body.size()));
+    uLongf size = packed.size();
+    compress2(packed.data(), &size, body.data(), body.size(), Z_DEFAULT_COMPRESSION);
+    benchmark::DoNotOptimize(packed.data());
+}
+
 void BM_BuildMakeSaveCompressed(benchmark::State& state) {
     size_t bodySize = 0;
     for (auto _ : state) {
-        auto movie = bench::BuildMovie(10000, 100, false);
-        movie->SetCompressed(true);
-        movie->MakeData();
-        std::vector<uint8_t> file;
-        movie->SaveToStream(file);
-        bodySize = movie->Body().size();
-        benchmark::DoNotOptimize(file.data());
+        bodySize = BuildMakeSave();
     }
     state.counters["body_MB"] = bodySize / 1e6;
 }
 
 void BM_ZlibCompressBody(benchmark::State& state) {
-    auto movie = bench::BuildMovie(10000, 100, false);
-    movie->MakeData();
-    const std::vector<uint8_t> body = movie->Body();
+    const std::vector<uint8_t> body = MovieBody();
     for (auto _ : state) {
-        std::vector<uint8_t> packed(compressBound(body.size()));
-        uLongf size = packed.size();
-        compress2(packed.data(), &size, body.data(), body.size(), Z_DEFAULT_COMPRESSION);
-        benchmark::DoNotOptimize(packed.data());
+        Compress(body);
     }
+}
+
+// Both in each iteration: the goal is a ratio of at most 1.3.
+void BM_RatioToZlib(benchmark::State& state) {
+    const std::vector<uint8_t> body = MovieBody();
+    bench::MeasureRatio(
+        state, [] { BuildMakeSave(); }, [&] { Compress(body); });
 }
 
 BENCHMARK(BM_BuildMakeSaveCompressed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZlibCompressBody)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RatioToZlib)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace brv
