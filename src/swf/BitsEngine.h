@@ -65,14 +65,14 @@ class TBitsEngine {
             FlushPendingBits(pad);
         }
     }
-    void WriteByte(uint8_t b) {
+    [[gnu::always_inline]] void WriteByte(uint8_t b) {
         if (bitCount_ > 0) {
             WriteBits(b, 8);
         } else {
             out_->push_back(b);
         }
     }
-    void WriteWord(uint16_t w) {
+    [[gnu::always_inline]] void WriteWord(uint16_t w) {
         FlushBits(true);
         out_->push_back(static_cast<uint8_t>(w));
         out_->push_back(static_cast<uint8_t>(w >> 8));

@@ -7,17 +7,13 @@
 
 namespace brv {
 
-int ShapeFieldBits(std::initializer_list<int32_t> values, int maxBits, const char* what) {
-    const int bits = GetSBitsCountFor(values, maxBits);
-    if (bits > maxBits) {
-        std::string list;
-        for (int32_t value : values) {
-            list += (list.empty() ? "" : ", ") + std::to_string(value);
-        }
-        throw SwfError(std::string(what) + " (" + list + ") does not fit the " +
-                       std::to_string(maxBits) + "-bit fields of a shape record");
+void ThrowShapeFieldTooWide(std::initializer_list<int32_t> values, int maxBits, const char* what) {
+    std::string list;
+    for (int32_t value : values) {
+        list += (list.empty() ? "" : ", ") + std::to_string(value);
     }
-    return bits;
+    throw SwfError(std::string(what) + " (" + list + ") does not fit the " +
+                   std::to_string(maxBits) + "-bit fields of a shape record");
 }
 
 }  // namespace brv

@@ -44,8 +44,8 @@ void TSWFPlaceObject2::Assign(const TBasedSWFObject& source) {
     ClipDepth = s.ClipDepth;
     SWFVersion = s.SWFVersion;
     ParseActions = s.ParseActions;
-    matrix_ = CopyOf(s.matrix_);
-    colorTransform_ = CopyOf(s.colorTransform_);
+    matrix_ = s.matrix_;
+    colorTransform_ = s.colorTransform_;
     clipActions_ = CopyOf(s.clipActions_);
 }
 
@@ -72,7 +72,7 @@ void TSWFPlaceObject2::SetCharacterID(uint16_t id) {
 
 TSWFMatrix& TSWFPlaceObject2::Matrix() {
     if (!matrix_) {
-        matrix_ = std::make_unique<TSWFMatrix>();
+        matrix_.emplace();
     }
     HasMatrix = true;
     return *matrix_;
@@ -80,7 +80,7 @@ TSWFMatrix& TSWFPlaceObject2::Matrix() {
 
 TSWFColorTransform& TSWFPlaceObject2::ColorTransform() {
     if (!colorTransform_) {
-        colorTransform_ = std::make_unique<TSWFColorTransform>();
+        colorTransform_.emplace();
     }
     HasColorTransform = true;
     return *colorTransform_;

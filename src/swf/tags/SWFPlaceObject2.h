@@ -2,6 +2,7 @@
 // PlaceObject2 (26): a placement with optional character, matrix, colour transform (with alpha),
 // ratio, name, clip depth and clip actions, each marked by a presence flag.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "swf/SWFColorTransform.h"
@@ -36,8 +37,10 @@ class TSWFPlaceObject2 : public TSWFBasedPlaceObject {
     void SetName(std::string name);
 
     // The sub-objects, or nullptr when not created yet.
-    const TSWFMatrix* MatrixIfAny() const { return matrix_.get(); }
-    const TSWFColorTransform* ColorTransformIfAny() const { return colorTransform_.get(); }
+    const TSWFMatrix* MatrixIfAny() const { return matrix_ ? &*matrix_ : nullptr; }
+    const TSWFColorTransform* ColorTransformIfAny() const {
+        return colorTransform_ ? &*colorTransform_ : nullptr;
+    }
     const TSWFClipActions* ClipActionsIfAny() const { return clipActions_.get(); }
     // True when the clip actions are written: they exist and hold at least one record.
     bool WritesClipActions() const;
@@ -74,8 +77,8 @@ class TSWFPlaceObject2 : public TSWFBasedPlaceObject {
   private:
     uint8_t FlagByte() const;
 
-    std::unique_ptr<TSWFMatrix> matrix_;
-    std::unique_ptr<TSWFColorTransform> colorTransform_;
+    std::optional<TSWFMatrix> matrix_;
+    std::optional<TSWFColorTransform> colorTransform_;
     std::unique_ptr<TSWFClipActions> clipActions_;
 };
 
