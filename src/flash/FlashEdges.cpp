@@ -43,9 +43,6 @@ int SplitCount(TPointI delta) {
 // pieces add up to d exactly. d * k is exact in a double, so the quotient is the correctly
 // rounded value of the exact fraction and a true half always rounds to even.
 int32_t SplitPiece(int32_t d, int n, int k) {
-    if (n == 1) {
-        return d;  // one piece: the whole delta, no rounding needed
-    }
     const auto at = [&](int j) { return RoundHalfEven(static_cast<double>(d) * j / n); };
     return Wrap(at(k) - at(k - 1));
 }
@@ -147,6 +144,12 @@ TSWFStyleChangeRecord* TFlashEdges::MoveDelta(int32_t dx, int32_t dy) {
 
 TSWFStraightEdgeRecord* TFlashEdges::LineByTwips(TPointI delta) {
     const int n = SplitCount(delta);
+    if (n == 1) {  // the common case: one record of the whole delta
+        auto& record =
+            records_.emplace_back(std::make_unique<TSWFStraightEdgeRecord>(delta.X, delta.Y));
+        pen_ = Plus(pen_, delta);
+        return static_cast<TSWFStraightEdgeRecord*>(record.get());
+    }
     TSWFStraightEdgeRecord* last = nullptr;
     for (int k = 1; k <= n; ++k) {
         auto piece = std::make_unique<TSWFStraightEdgeRecord>(SplitPiece(delta.X, n, k),

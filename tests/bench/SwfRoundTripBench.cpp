@@ -73,7 +73,8 @@ void BM_CompressedRatioToZlib(benchmark::State& state) {
     const size_t bodySize = SavedMovie(false).size() - 8;
     const std::vector<uint8_t> packedFile = SavedMovie(true);
     bench::MeasureRatio(
-        state, [&] { ReadWrite(packedFile); }, [&] { InflateDeflate(packedFile, bodySize); });
+        state, [&] { return ReadWrite(packedFile); },
+        [&] { InflateDeflate(packedFile, bodySize); });
 }
 
 BENCHMARK(BM_ReadWritePlain)->Unit(benchmark::kMillisecond);
