@@ -1,10 +1,8 @@
 #include "swf/actions/SWFActionDefineFunction2.h"
 
-#include <algorithm>
 #include <array>
 
 #include "swf/BitsEngine.h"
-#include "swf/actions/SWFActionDefineFunction.h"
 #include "swf/actions/SWFOffsetMarker.h"
 
 namespace brv {
@@ -19,19 +17,15 @@ constexpr std::array kFlagFields = {
 };
 }  // namespace
 
-TSWFActionDefineFunction2::TSWFActionDefineFunction2()
-    : TSWFAction7(0x8E), marker_(&NewForwardMarker) {}
+TSWFActionDefineFunction2::TSWFActionDefineFunction2() : TSWFFunctionAction(0x8E) {}
 
 void TSWFActionDefineFunction2::Assign(const TSWFAction& source) {
     TSWFAction7::Assign(source);
     const auto& function = ActionSource<TSWFActionDefineFunction2>(source);
-    FunctionName = function.FunctionName;
+    AssignFunction(function);
     RegisterCount = function.RegisterCount;
     SetFlagByte(function.FlagByte());
     PreloadGlobal = function.PreloadGlobal;
-    Params = function.Params;
-    CodeSize = function.CodeSize;
-    StaticOffset = function.StaticOffset;
 }
 
 uint8_t TSWFActionDefineFunction2::FlagByte() const {
@@ -49,39 +43,16 @@ void TSWFActionDefineFunction2::SetFlagByte(uint8_t flags) {
     }
 }
 
-void TSWFActionDefineFunction2::ReadFromStream(TBitsEngine& be) {
-    FunctionName = be.ReadString();
-    const uint16_t count = be.ReadWord();
+void TSWFActionDefineFunction2::ReadSettings(TBitsEngine& be) {
     RegisterCount = be.ReadByte();
     SetFlagByte(be.ReadByte());
     PreloadGlobal = (be.ReadByte() & 1) != 0;
-    Params.clear();
-    Params.reserve(std::min<size_t>(count, be.Remaining()));
-    for (uint16_t i = 0; i < count; ++i) {
-        TSWFFunctionParam param;
-        param.Register = be.ReadByte();
-        param.Name = be.ReadString();
-        Params.push_back(std::move(param));
-    }
-    CodeSize = be.ReadWord();
 }
 
-void TSWFActionDefineFunction2::WriteActionBody(TBitsEngine& be) {
-    be.WriteString(FunctionName);
-    be.WriteWord(static_cast<uint16_t>(Params.size()));
+void TSWFActionDefineFunction2::WriteSettings(TBitsEngine& be) const {
     be.WriteByte(RegisterCount);
     be.WriteByte(FlagByte());
     be.WriteByte(PreloadGlobal ? 1 : 0);
-    for (const TSWFFunctionParam& param : Params) {
-        be.WriteByte(param.Register);
-        be.WriteString(param.Name);
-    }
-    WriteCodeSize(be, writeStart_, CodeSize, StaticOffset, FindMarker());
-}
-
-void TSWFActionDefineFunction2::SetCodeSize(uint16_t size) {
-    CodeSize = size;
-    StaticOffset = true;
 }
 
 }  // namespace brv

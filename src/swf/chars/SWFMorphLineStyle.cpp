@@ -8,8 +8,6 @@
 namespace brv {
 
 namespace {
-constexpr uint8_t kTwoBits = 3;
-constexpr int kReservedBits = 5;
 // The smallest records, for checking counts against the bytes left.
 constexpr size_t kSmallestFill = 4;         // type, two empty matrices, a gradient without stops
 constexpr size_t kSmallestLineStyle = 12;   // two widths and two RGBA colours
@@ -54,31 +52,14 @@ void TSWFMorphLineStyle2::Assign(const TSWFMorphLineStyle& source) {
     if (style == nullptr) {
         return;
     }
-    StartCapStyle = style->StartCapStyle;
-    JoinStyle = style->JoinStyle;
-    HasFillFlag = style->HasFillFlag;
-    NoHScaleFlag = style->NoHScaleFlag;
-    NoVScaleFlag = style->NoVScaleFlag;
-    PixelHintingFlag = style->PixelHintingFlag;
-    NoClose = style->NoClose;
-    EndCapStyle = style->EndCapStyle;
-    MiterLimitFactor = style->MiterLimitFactor;
+    static_cast<TSWFLineStyle2Flags&>(*this) = *style;
     FillStyle = style->FillStyle ? style->FillStyle->Clone() : nullptr;
 }
 
 void TSWFMorphLineStyle2::ReadFromStream(TBitsEngine& be) {
     StartWidth = be.ReadWord();
     EndWidth = be.ReadWord();
-    StartCapStyle = static_cast<uint8_t>(be.GetBits(2));
-    JoinStyle = static_cast<uint8_t>(be.GetBits(2));
-    HasFillFlag = be.GetBit();
-    NoHScaleFlag = be.GetBit();
-    NoVScaleFlag = be.GetBit();
-    PixelHintingFlag = be.GetBit();
-    be.GetBits(kReservedBits);
-    NoClose = be.GetBit();
-    EndCapStyle = static_cast<uint8_t>(be.GetBits(2));
-    MiterLimitFactor = JoinStyle == kMiterJoin ? be.ReadFixed8() : 0;
+    ReadFlags(be);
     FillStyle.reset();
     if (HasFillFlag) {
         FillStyle = ReadMorphFillStyle(be);
@@ -92,18 +73,7 @@ void TSWFMorphLineStyle2::WriteToStream(TBitsEngine& be) const {
     const bool hasFill = HasFillFlag && FillStyle != nullptr;
     be.WriteWord(StartWidth);
     be.WriteWord(EndWidth);
-    be.WriteBits(StartCapStyle & kTwoBits, 2);
-    be.WriteBits(JoinStyle & kTwoBits, 2);
-    be.WriteBit(hasFill);
-    be.WriteBit(NoHScaleFlag);
-    be.WriteBit(NoVScaleFlag);
-    be.WriteBit(PixelHintingFlag);
-    be.WriteBits(0, kReservedBits);
-    be.WriteBit(NoClose);
-    be.WriteBits(EndCapStyle & kTwoBits, 2);
-    if (JoinStyle == kMiterJoin) {
-        be.WriteFixed8(MiterLimitFactor);
-    }
+    WriteFlags(be, hasFill);
     if (hasFill) {
         FillStyle->WriteToStream(be);
     } else {

@@ -7,6 +7,7 @@
 
 #include "swf/SWFColor.h"
 #include "swf/chars/SWFMorphFillStyle.h"
+#include "swf/shapes/SWFLineStyle2Flags.h"
 
 namespace brv {
 
@@ -32,25 +33,15 @@ class TSWFMorphLineStyle {
 
 using TSWFMorphLineStyleList = std::vector<std::unique_ptr<TSWFMorphLineStyle>>;
 
-class TSWFMorphLineStyle2 : public TSWFMorphLineStyle {
+// Caps, join, flags and miter limit are those of TSWFLineStyle2Flags.
+class TSWFMorphLineStyle2 : public TSWFMorphLineStyle, public TSWFLineStyle2Flags {
   public:
-    static constexpr uint8_t kMiterJoin = 2;
-
     void Assign(const TSWFMorphLineStyle& source) override;
     void ReadFromStream(TBitsEngine& be) override;
     // HasFillFlag is written set only when there is a fill; the colours are written otherwise.
     void WriteToStream(TBitsEngine& be) const override;
     std::unique_ptr<TSWFMorphLineStyle> Clone() const override;
 
-    uint8_t StartCapStyle = 0;  // 2 bits
-    uint8_t JoinStyle = 0;      // 2 bits
-    bool HasFillFlag = false;
-    bool NoHScaleFlag = false;
-    bool NoVScaleFlag = false;
-    bool PixelHintingFlag = false;
-    bool NoClose = false;
-    uint8_t EndCapStyle = 0;      // 2 bits
-    double MiterLimitFactor = 0;  // 8.8 fixed point, miter join only
     std::unique_ptr<TSWFMorphFillStyle> FillStyle;
 };
 

@@ -9,41 +9,19 @@
 
 namespace brv {
 
-namespace {
-constexpr uint8_t kTwoBits = 3;
-constexpr int kReservedBits = 5;
-}  // namespace
-
 void TSWFLineStyle2::Assign(const TSWFLineStyle& source) {
     TSWFLineStyle::Assign(source);
     const auto* style = dynamic_cast<const TSWFLineStyle2*>(&source);
     if (style == nullptr) {
         return;
     }
-    StartCapStyle = style->StartCapStyle;
-    JoinStyle = style->JoinStyle;
-    HasFillFlag = style->HasFillFlag;
-    NoHScaleFlag = style->NoHScaleFlag;
-    NoVScaleFlag = style->NoVScaleFlag;
-    PixelHintingFlag = style->PixelHintingFlag;
-    NoClose = style->NoClose;
-    EndCapStyle = style->EndCapStyle;
-    MiterLimitFactor = style->MiterLimitFactor;
+    static_cast<TSWFLineStyle2Flags&>(*this) = *style;
     fill_ = style->fill_ ? style->fill_->Clone() : nullptr;
 }
 
 void TSWFLineStyle2::ReadFromStream(TBitsEngine& be) {
     Width = be.ReadWord();
-    StartCapStyle = static_cast<uint8_t>(be.GetBits(2));
-    JoinStyle = static_cast<uint8_t>(be.GetBits(2));
-    HasFillFlag = be.GetBit();
-    NoHScaleFlag = be.GetBit();
-    NoVScaleFlag = be.GetBit();
-    PixelHintingFlag = be.GetBit();
-    be.GetBits(kReservedBits);
-    NoClose = be.GetBit();
-    EndCapStyle = static_cast<uint8_t>(be.GetBits(2));
-    MiterLimitFactor = JoinStyle == kMiterJoin ? be.ReadFixed8() : 0;
+    ReadFlags(be);
     if (HasFillFlag) {
         fill_ = ReadFillStyle(be, true);
     } else {
@@ -58,18 +36,7 @@ void TSWFLineStyle2::WriteToStream(TBitsEngine& be) const {
         throw SwfError("line style with HasFillFlag set has no fill style");
     }
     be.WriteWord(Width);
-    be.WriteBits(StartCapStyle & kTwoBits, 2);
-    be.WriteBits(JoinStyle & kTwoBits, 2);
-    be.WriteBit(HasFillFlag);
-    be.WriteBit(NoHScaleFlag);
-    be.WriteBit(NoVScaleFlag);
-    be.WriteBit(PixelHintingFlag);
-    be.WriteBits(0, kReservedBits);
-    be.WriteBit(NoClose);
-    be.WriteBits(EndCapStyle & kTwoBits, 2);
-    if (JoinStyle == kMiterJoin) {
-        be.WriteFixed8(MiterLimitFactor);
-    }
+    WriteFlags(be, HasFillFlag);
     if (HasFillFlag) {
         fill_->HasAlpha = true;  // a line style's fill always has RGBA colours
         fill_->WriteToStream(be);

@@ -6,15 +6,13 @@
 
 #include "swf/shapes/SWFFillStyle.h"
 #include "swf/shapes/SWFLineStyle.h"
+#include "swf/shapes/SWFLineStyle2Flags.h"
 
 namespace brv {
 
-class TSWFLineStyle2 : public TSWFLineStyle {
+// Caps, join, flags and miter limit are those of TSWFLineStyle2Flags.
+class TSWFLineStyle2 : public TSWFLineStyle, public TSWFLineStyle2Flags {
   public:
-    // Cap and join styles as stored.
-    static constexpr uint8_t kRoundCap = 0, kNoCap = 1, kSquareCap = 2;
-    static constexpr uint8_t kRoundJoin = 0, kBevelJoin = 1, kMiterJoin = 2;
-
     TSWFLineStyle2() = default;
 
     // From another TSWFLineStyle2 every field (the fill deep-copied); from a plain TSWFLineStyle
@@ -32,16 +30,6 @@ class TSWFLineStyle2 : public TSWFLineStyle {
     const TSWFFillStyle* FillStyle() const { return fill_.get(); }
     // Replaces the fill (nullptr removes it); does not change HasFillFlag.
     void SetFillStyle(std::unique_ptr<TSWFFillStyle> fill);
-
-    uint8_t StartCapStyle = kRoundCap;  // 2 bits
-    uint8_t JoinStyle = kRoundJoin;     // 2 bits
-    bool HasFillFlag = false;
-    bool NoHScaleFlag = false;
-    bool NoVScaleFlag = false;
-    bool PixelHintingFlag = false;
-    bool NoClose = false;
-    uint8_t EndCapStyle = kRoundCap;  // 2 bits
-    double MiterLimitFactor = 0;      // stored as 8.8 fixed point, only with the miter join
 
   private:
     std::unique_ptr<TSWFFillStyle> fill_;

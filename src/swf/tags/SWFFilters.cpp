@@ -3,145 +3,108 @@
 #include <algorithm>
 
 #include "swf/BitsEngine.h"
+#include "swf/tags/SWFFilterField.h"
 
 namespace brv {
 
 namespace {
 
+using enum FilterFieldKind;
+
 constexpr size_t kMaxGradientColors = 255;
 
-// The last byte of the shadow and glow records: three flags and 5 bits of passes.
-struct TShadowFlags {
-    bool Inner, Knockout, Composite;
-    uint8_t Passes;
+// The record layouts, in file order.
+
+using TShadow = TSWFDropShadowFilter;
+constexpr std::array kDropShadowFields = {
+    Field<Rgba>(&TShadow::DropShadowColor), Field<Fixed>(&TShadow::BlurX),
+    Field<Fixed>(&TShadow::BlurY),          Field<Fixed>(&TShadow::Angle),
+    Field<Fixed>(&TShadow::Distance),       Field<Fixed8>(&TShadow::Strength),
+    Field<Flag>(&TShadow::InnerShadow),     Field<Flag>(&TShadow::Knockout),
+    Field<Flag>(&TShadow::CompositeSource), Field<Bits>(&TShadow::Passes, 5),
 };
 
-void WriteShadowFlags(TBitsEngine& be, const TShadowFlags& f) {
-    be.WriteBit(f.Inner);
-    be.WriteBit(f.Knockout);
-    be.WriteBit(f.Composite);
-    be.WriteBits(f.Passes, 5);
-}
-
-TShadowFlags ReadShadowFlags(TBitsEngine& be) {
-    TShadowFlags f;
-    f.Inner = be.GetBit();
-    f.Knockout = be.GetBit();
-    f.Composite = be.GetBit();
-    f.Passes = static_cast<uint8_t>(be.GetBits(5));
-    return f;
-}
-
-// The last byte of the bevel records: four flags and 4 bits of passes.
-struct TBevelFlags {
-    bool Inner, Knockout, Composite, OnTop;
-    uint8_t Passes;
+using TBlur = TSWFBlurFilter;
+constexpr std::array kBlurFields = {
+    Field<Fixed>(&TBlur::BlurX),
+    Field<Fixed>(&TBlur::BlurY),
+    Field<Bits>(&TBlur::Passes, 5),
+    ReservedField<TBlur>(3),
 };
 
-void WriteBevelFlags(TBitsEngine& be, const TBevelFlags& f) {
-    be.WriteBit(f.Inner);
-    be.WriteBit(f.Knockout);
-    be.WriteBit(f.Composite);
-    be.WriteBit(f.OnTop);
-    be.WriteBits(f.Passes, 4);
+using TGlow = TSWFGlowFilter;
+constexpr std::array kGlowFields = {
+    Field<Rgba>(&TGlow::GlowColor),       Field<Fixed>(&TGlow::BlurX),
+    Field<Fixed>(&TGlow::BlurY),          Field<Fixed8>(&TGlow::Strength),
+    Field<Flag>(&TGlow::InnerGlow),       Field<Flag>(&TGlow::Knockout),
+    Field<Flag>(&TGlow::CompositeSource), Field<Bits>(&TGlow::Passes, 5),
+};
+
+// What follows the colours in the bevel and gradient records (T derives from TSWFBevelFields).
+template <class T>
+constexpr std::array<TFilterField<T>, 10> BevelFields() {
+    return {
+        Field<Fixed, T>(&T::BlurX),     Field<Fixed, T>(&T::BlurY),
+        Field<Fixed, T>(&T::Angle),     Field<Fixed, T>(&T::Distance),
+        Field<Fixed8, T>(&T::Strength), Field<Flag, T>(&T::InnerShadow),
+        Field<Flag, T>(&T::Knockout),   Field<Flag, T>(&T::CompositeSource),
+        Field<Flag, T>(&T::OnTop),      Field<Bits, T>(&T::Passes, 4),
+    };
 }
 
-TBevelFlags ReadBevelFlags(TBitsEngine& be) {
-    TBevelFlags f;
-    f.Inner = be.GetBit();
-    f.Knockout = be.GetBit();
-    f.Composite = be.GetBit();
-    f.OnTop = be.GetBit();
-    f.Passes = static_cast<uint8_t>(be.GetBits(4));
-    return f;
+using TBevel = TSWFBevelFilter;
+constexpr auto kBevelFields =
+    JoinFields(std::array{Field<Rgba>(&TBevel::ShadowColor), Field<Rgba>(&TBevel::HighlightColor)},
+               BevelFields<TBevel>());
+
+constexpr auto kGradientTail = BevelFields<TSWFGradientFilter>();
+
+using TConvolution = TSWFConvolutionFilter;
+constexpr std::array kConvolutionHead = {
+    Field<Byte>(&TConvolution::MatrixX),
+    Field<Byte>(&TConvolution::MatrixY),
+    Field<Single>(&TConvolution::Divisor),
+    Field<Single>(&TConvolution::Bias),
+};
+constexpr std::array kConvolutionTail = {
+    Field<Rgba>(&TConvolution::DefaultColor),
+    ReservedField<TConvolution>(6),
+    Field<Flag>(&TConvolution::Clamp),
+    Field<Flag>(&TConvolution::PreserveAlpha),
+};
+
+// The table of each table filter class.
+std::span<const TFilterField<TShadow>> FieldsOf(const TShadow&) {
+    return kDropShadowFields;
+}
+std::span<const TFilterField<TBlur>> FieldsOf(const TBlur&) {
+    return kBlurFields;
+}
+std::span<const TFilterField<TGlow>> FieldsOf(const TGlow&) {
+    return kGlowFields;
+}
+std::span<const TFilterField<TBevel>> FieldsOf(const TBevel&) {
+    return kBevelFields;
 }
 
 }  // namespace
 
-void TSWFDropShadowFilter::ReadFromStream(TBitsEngine& be) {
-    DropShadowColor = be.ReadRGBA();
-    BlurX = be.ReadFixed();
-    BlurY = be.ReadFixed();
-    Angle = be.ReadFixed();
-    Distance = be.ReadFixed();
-    Strength = be.ReadFixed8();
-    const TShadowFlags f = ReadShadowFlags(be);
-    InnerShadow = f.Inner;
-    Knockout = f.Knockout;
-    CompositeSource = f.Composite;
-    Passes = f.Passes;
+template <class T, uint8_t Id>
+void TSWFTableFilter<T, Id>::ReadFromStream(TBitsEngine& be) {
+    T& filter = static_cast<T&>(*this);
+    ReadFilterFields(be, filter, FieldsOf(filter));
 }
 
-void TSWFDropShadowFilter::WriteToStream(TBitsEngine& be) const {
-    be.WriteRGBA(DropShadowColor);
-    be.WriteFixed(BlurX);
-    be.WriteFixed(BlurY);
-    be.WriteFixed(Angle);
-    be.WriteFixed(Distance);
-    be.WriteFixed8(Strength);
-    WriteShadowFlags(be, {InnerShadow, Knockout, CompositeSource, Passes});
+template <class T, uint8_t Id>
+void TSWFTableFilter<T, Id>::WriteToStream(TBitsEngine& be) const {
+    const T& filter = static_cast<const T&>(*this);
+    WriteFilterFields(be, filter, FieldsOf(filter));
 }
 
-void TSWFBlurFilter::ReadFromStream(TBitsEngine& be) {
-    BlurX = be.ReadFixed();
-    BlurY = be.ReadFixed();
-    Passes = static_cast<uint8_t>(be.GetBits(5));
-    be.GetBits(3);
-}
-
-void TSWFBlurFilter::WriteToStream(TBitsEngine& be) const {
-    be.WriteFixed(BlurX);
-    be.WriteFixed(BlurY);
-    be.WriteBits(Passes, 5);
-    be.WriteBits(0, 3);
-}
-
-void TSWFGlowFilter::ReadFromStream(TBitsEngine& be) {
-    GlowColor = be.ReadRGBA();
-    BlurX = be.ReadFixed();
-    BlurY = be.ReadFixed();
-    Strength = be.ReadFixed8();
-    const TShadowFlags f = ReadShadowFlags(be);
-    InnerGlow = f.Inner;
-    Knockout = f.Knockout;
-    CompositeSource = f.Composite;
-    Passes = f.Passes;
-}
-
-void TSWFGlowFilter::WriteToStream(TBitsEngine& be) const {
-    be.WriteRGBA(GlowColor);
-    be.WriteFixed(BlurX);
-    be.WriteFixed(BlurY);
-    be.WriteFixed8(Strength);
-    WriteShadowFlags(be, {InnerGlow, Knockout, CompositeSource, Passes});
-}
-
-void TSWFBevelFilter::ReadFromStream(TBitsEngine& be) {
-    ShadowColor = be.ReadRGBA();
-    HighlightColor = be.ReadRGBA();
-    BlurX = be.ReadFixed();
-    BlurY = be.ReadFixed();
-    Angle = be.ReadFixed();
-    Distance = be.ReadFixed();
-    Strength = be.ReadFixed8();
-    const TBevelFlags f = ReadBevelFlags(be);
-    InnerShadow = f.Inner;
-    Knockout = f.Knockout;
-    CompositeSource = f.Composite;
-    OnTop = f.OnTop;
-    Passes = f.Passes;
-}
-
-void TSWFBevelFilter::WriteToStream(TBitsEngine& be) const {
-    be.WriteRGBA(ShadowColor);
-    be.WriteRGBA(HighlightColor);
-    be.WriteFixed(BlurX);
-    be.WriteFixed(BlurY);
-    be.WriteFixed(Angle);
-    be.WriteFixed(Distance);
-    be.WriteFixed8(Strength);
-    WriteBevelFlags(be, {InnerShadow, Knockout, CompositeSource, OnTop, Passes});
-}
+template class TSWFTableFilter<TSWFDropShadowFilter, FilterID::DropShadow>;
+template class TSWFTableFilter<TSWFBlurFilter, FilterID::Blur>;
+template class TSWFTableFilter<TSWFGlowFilter, FilterID::Glow>;
+template class TSWFTableFilter<TSWFBevelFilter, FilterID::Bevel>;
 
 void TSWFGradientFilter::ReadFromStream(TBitsEngine& be) {
     const uint8_t count = be.ReadByte();
@@ -152,17 +115,7 @@ void TSWFGradientFilter::ReadFromStream(TBitsEngine& be) {
     for (auto& c : Colors) {
         c.Ratio = be.ReadByte();
     }
-    BlurX = be.ReadFixed();
-    BlurY = be.ReadFixed();
-    Angle = be.ReadFixed();
-    Distance = be.ReadFixed();
-    Strength = be.ReadFixed8();
-    const TBevelFlags f = ReadBevelFlags(be);
-    InnerShadow = f.Inner;
-    Knockout = f.Knockout;
-    CompositeSource = f.Composite;
-    OnTop = f.OnTop;
-    Passes = f.Passes;
+    ReadFilterFields(be, *this, kGradientTail);
 }
 
 void TSWFGradientFilter::WriteToStream(TBitsEngine& be) const {
@@ -174,44 +127,27 @@ void TSWFGradientFilter::WriteToStream(TBitsEngine& be) const {
     for (size_t i = 0; i < count; ++i) {
         be.WriteByte(Colors[i].Ratio);
     }
-    be.WriteFixed(BlurX);
-    be.WriteFixed(BlurY);
-    be.WriteFixed(Angle);
-    be.WriteFixed(Distance);
-    be.WriteFixed8(Strength);
-    WriteBevelFlags(be, {InnerShadow, Knockout, CompositeSource, OnTop, Passes});
+    WriteFilterFields(be, *this, kGradientTail);
 }
 
 void TSWFConvolutionFilter::ReadFromStream(TBitsEngine& be) {
-    MatrixX = be.ReadByte();
-    MatrixY = be.ReadByte();
-    Divisor = be.ReadSingle();
-    Bias = be.ReadSingle();
+    ReadFilterFields(be, *this, kConvolutionHead);
     const size_t count = size_t{MatrixX} * MatrixY;
     Matrix.clear();
     Matrix.reserve(std::min(count, be.Remaining() / 4));
     for (size_t i = 0; i < count; ++i) {
         Matrix.push_back(be.ReadSingle());
     }
-    DefaultColor = be.ReadRGBA();
-    be.GetBits(6);
-    Clamp = be.GetBit();
-    PreserveAlpha = be.GetBit();
+    ReadFilterFields(be, *this, kConvolutionTail);
 }
 
 void TSWFConvolutionFilter::WriteToStream(TBitsEngine& be) const {
-    be.WriteByte(MatrixX);
-    be.WriteByte(MatrixY);
-    be.WriteSingle(Divisor);
-    be.WriteSingle(Bias);
+    WriteFilterFields(be, *this, kConvolutionHead);
     const size_t count = size_t{MatrixX} * MatrixY;
     for (size_t i = 0; i < count; ++i) {
         be.WriteSingle(i < Matrix.size() ? Matrix[i] : 0.0f);
     }
-    be.WriteRGBA(DefaultColor);
-    be.WriteBits(0, 6);
-    be.WriteBit(Clamp);
-    be.WriteBit(PreserveAlpha);
+    WriteFilterFields(be, *this, kConvolutionTail);
 }
 
 void TSWFColorMatrixFilter::ReadFromStream(TBitsEngine& be) {

@@ -2,6 +2,7 @@
 // The eight filter records of SWF 8. FIXED values are held as doubles (16.16 in the file),
 // strengths as doubles (8.8), FLOAT values as floats, colours as colour words with alpha.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "swf/SwfError.h"
@@ -20,15 +21,30 @@ const T& FilterSource(const TSWFFilter& source) {
     return *typed;
 }
 
-class TSWFDropShadowFilter : public TSWFFilter {
+// Gives the filter class T its ID and its Assign (every field, from a filter of class T). Base is
+// TSWFFilter or a class between it and T.
+template <class T, uint8_t Id, class Base = TSWFFilter>
+class TSWFFilterClass : public Base {
   public:
-    TSWFDropShadowFilter() : TSWFFilter(FilterID::DropShadow) {}
     void Assign(const TSWFFilter& source) override {
-        *this = FilterSource<TSWFDropShadowFilter>(source);
+        static_cast<T&>(*this) = FilterSource<T>(source);
     }
+
+  protected:
+    TSWFFilterClass() : Base(Id) {}
+};
+
+// A filter whose record is a fixed sequence of fields: read and written from the field table of
+// class T. The tables and the instances for each T are in the source file.
+template <class T, uint8_t Id>
+class TSWFTableFilter : public TSWFFilterClass<T, Id> {
+  public:
     void ReadFromStream(TBitsEngine& be) override;
     void WriteToStream(TBitsEngine& be) const override;
+};
 
+class TSWFDropShadowFilter : public TSWFTableFilter<TSWFDropShadowFilter, FilterID::DropShadow> {
+  public:
     uint32_t DropShadowColor = 0xFF000000;  // opaque black
     double BlurX = 0, BlurY = 0;
     double Angle = 0;     // radians
@@ -40,24 +56,14 @@ class TSWFDropShadowFilter : public TSWFFilter {
     uint8_t Passes = 0;  // 5 bits
 };
 
-class TSWFBlurFilter : public TSWFFilter {
+class TSWFBlurFilter : public TSWFTableFilter<TSWFBlurFilter, FilterID::Blur> {
   public:
-    TSWFBlurFilter() : TSWFFilter(FilterID::Blur) {}
-    void Assign(const TSWFFilter& source) override { *this = FilterSource<TSWFBlurFilter>(source); }
-    void ReadFromStream(TBitsEngine& be) override;
-    void WriteToStream(TBitsEngine& be) const override;
-
     double BlurX = 0, BlurY = 0;
     uint8_t Passes = 1;  // 5 bits
 };
 
-class TSWFGlowFilter : public TSWFFilter {
+class TSWFGlowFilter : public TSWFTableFilter<TSWFGlowFilter, FilterID::Glow> {
   public:
-    TSWFGlowFilter() : TSWFFilter(FilterID::Glow) {}
-    void Assign(const TSWFFilter& source) override { *this = FilterSource<TSWFGlowFilter>(source); }
-    void ReadFromStream(TBitsEngine& be) override;
-    void WriteToStream(TBitsEngine& be) const override;
-
     uint32_t GlowColor = 0xFF000000;
     double BlurX = 0, BlurY = 0;
     double Strength = 0;
@@ -67,17 +73,8 @@ class TSWFGlowFilter : public TSWFFilter {
     uint8_t Passes = 0;  // 5 bits
 };
 
-class TSWFBevelFilter : public TSWFFilter {
-  public:
-    TSWFBevelFilter() : TSWFFilter(FilterID::Bevel) {}
-    void Assign(const TSWFFilter& source) override {
-        *this = FilterSource<TSWFBevelFilter>(source);
-    }
-    void ReadFromStream(TBitsEngine& be) override;
-    void WriteToStream(TBitsEngine& be) const override;
-
-    uint32_t ShadowColor = 0xFF000000;
-    uint32_t HighlightColor = 0xFFFFFFFF;
+// The fields after the colours that the bevel and the gradient records share, in file order.
+struct TSWFBevelFields {
     double BlurX = 0, BlurY = 0;
     double Angle = 0, Distance = 0;
     double Strength = 0;
@@ -86,6 +83,13 @@ class TSWFBevelFilter : public TSWFFilter {
     bool CompositeSource = true;
     bool OnTop = false;
     uint8_t Passes = 0;  // 4 bits
+};
+
+class TSWFBevelFilter : public TSWFTableFilter<TSWFBevelFilter, FilterID::Bevel>,
+                        public TSWFBevelFields {
+  public:
+    uint32_t ShadowColor = 0xFF000000;
+    uint32_t HighlightColor = 0xFFFFFFFF;
 };
 
 struct TSWFGradientFilterColor {
@@ -95,48 +99,27 @@ struct TSWFGradientFilterColor {
 };
 
 // The record shared by the gradient glow and the gradient bevel.
-class TSWFGradientFilter : public TSWFFilter {
+class TSWFGradientFilter : public TSWFFilter, public TSWFBevelFields {
   public:
     void ReadFromStream(TBitsEngine& be) override;
     // At most 255 colours are written.
     void WriteToStream(TBitsEngine& be) const override;
 
     std::vector<TSWFGradientFilterColor> Colors = {{0xFFFFFFFF, 0}, {0xFF000000, 255}};
-    double BlurX = 0, BlurY = 0;
-    double Angle = 0, Distance = 0;
-    double Strength = 0;
-    bool InnerShadow = false;
-    bool Knockout = false;
-    bool CompositeSource = true;
-    bool OnTop = false;
-    uint8_t Passes = 0;  // 4 bits
 
   protected:
     explicit TSWFGradientFilter(uint8_t id) : TSWFFilter(id) {}
 };
 
-class TSWFGradientGlowFilter : public TSWFGradientFilter {
-  public:
-    TSWFGradientGlowFilter() : TSWFGradientFilter(FilterID::GradientGlow) {}
-    void Assign(const TSWFFilter& source) override {
-        *this = FilterSource<TSWFGradientGlowFilter>(source);
-    }
+class TSWFGradientGlowFilter
+    : public TSWFFilterClass<TSWFGradientGlowFilter, FilterID::GradientGlow, TSWFGradientFilter> {};
+
+class TSWFGradientBevelFilter
+    : public TSWFFilterClass<TSWFGradientBevelFilter, FilterID::GradientBevel, TSWFGradientFilter> {
 };
 
-class TSWFGradientBevelFilter : public TSWFGradientFilter {
+class TSWFConvolutionFilter : public TSWFFilterClass<TSWFConvolutionFilter, FilterID::Convolution> {
   public:
-    TSWFGradientBevelFilter() : TSWFGradientFilter(FilterID::GradientBevel) {}
-    void Assign(const TSWFFilter& source) override {
-        *this = FilterSource<TSWFGradientBevelFilter>(source);
-    }
-};
-
-class TSWFConvolutionFilter : public TSWFFilter {
-  public:
-    TSWFConvolutionFilter() : TSWFFilter(FilterID::Convolution) {}
-    void Assign(const TSWFFilter& source) override {
-        *this = FilterSource<TSWFConvolutionFilter>(source);
-    }
     void ReadFromStream(TBitsEngine& be) override;
     // MatrixX x MatrixY values are written: missing ones as 0, extra ones not at all.
     void WriteToStream(TBitsEngine& be) const override;
@@ -149,12 +132,8 @@ class TSWFConvolutionFilter : public TSWFFilter {
     bool PreserveAlpha = false;
 };
 
-class TSWFColorMatrixFilter : public TSWFFilter {
+class TSWFColorMatrixFilter : public TSWFFilterClass<TSWFColorMatrixFilter, FilterID::ColorMatrix> {
   public:
-    TSWFColorMatrixFilter() : TSWFFilter(FilterID::ColorMatrix) {}
-    void Assign(const TSWFFilter& source) override {
-        *this = FilterSource<TSWFColorMatrixFilter>(source);
-    }
     void ReadFromStream(TBitsEngine& be) override;
     void WriteToStream(TBitsEngine& be) const override;
 
