@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <type_traits>
+#include <vector>
 
 #include "SwfBytes.h"
 #include "swf/BitsEngine.h"
@@ -111,6 +113,23 @@ TEST(BitsEngineRecords, RectOfA550By400Frame) {
               Hex("78 00 05 5F 00 00 0F A0 00"));
     EXPECT_EQ(Written([](TBitsEngine& be) { be.WriteRect(0, 0, 0, 0); }), Hex("00"));
 }
+
+TEST(BitsEngineWriting, BodyWriterCountsAndPatchesFromWhereItBegan) {
+    std::vector<uint8_t> out;
+    TBitsEngine be = TBitsEngine::Writer(out);
+    be.WriteBits(0b101, 3);  // padded when the body writer starts
+    TBitsEngine body = be.BodyWriter();
+    EXPECT_EQ(body.WritePosition(), 0u);
+    body.WriteWord(0);  // a length field filled in afterwards
+    body.WriteByte(0x11);
+    body.PatchWord(0, static_cast<uint16_t>(body.WritePosition()));
+    EXPECT_EQ(ToHex(out), "A0 03 00 11");
+    EXPECT_EQ(be.WritePosition(), 4u);
+}
+
+// A vector alone does not say whether it is to be read or written.
+static_assert(!std::is_constructible_v<TBitsEngine, std::vector<uint8_t>&>);
+static_assert(std::is_constructible_v<TBitsEngine, const std::vector<uint8_t>&>);
 
 TEST(BitsEngineRecords, MatrixWithTranslationOnly) {
     // 0, 0, n=8 (01000), 100 (01100100), -20 (11101100): 0001 0000 1100 1001 1101 100 + pad

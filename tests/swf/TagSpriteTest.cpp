@@ -237,13 +237,19 @@ TEST(TagHeaderRules, LongHeaderBy62And63BytesAndForcedCodes) {
         {36, 10, "3F 09 0A 00 00 00"},  // DefineBitsLossless2
         {60, 10, "3F 0F 0A 00 00 00"},  // DefineVideoStream
     };
-    for (const Case& c : cases) {
-        TSWFByteCodeTag tag(c.code);
-        tag.Data.assign(c.bodyLength, 0x5A);
-        auto expected = Hex(c.header);
-        expected.insert(expected.end(), c.bodyLength, 0x5A);
-        EXPECT_EQ(ToHex(test::WriteTag(tag)), ToHex(expected)) << c.code;
-        EXPECT_EQ(tag.BodySize, static_cast<int32_t>(c.bodyLength));
+    // The writer makes room for the header that the tag's last body size calls for; a body
+    // size from an earlier read that no longer holds must not change the bytes.
+    for (const int32_t staleBodySize : {0, 62, 63, 100000}) {
+        for (const Case& c : cases) {
+            TSWFByteCodeTag tag(c.code);
+            tag.Data.assign(c.bodyLength, 0x5A);
+            tag.BodySize = staleBodySize;
+            auto expected = Hex(c.header);
+            expected.insert(expected.end(), c.bodyLength, 0x5A);
+            EXPECT_EQ(ToHex(test::WriteTag(tag)), ToHex(expected))
+                << c.code << " after a body size of " << staleBodySize;
+            EXPECT_EQ(tag.BodySize, static_cast<int32_t>(c.bodyLength));
+        }
     }
 }
 
