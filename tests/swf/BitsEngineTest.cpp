@@ -123,7 +123,7 @@ TEST(BitsEngineWriting, BodyWriterCountsAndPatchesFromWhereItBegan) {
     body.WriteWord(0);  // a length field filled in afterwards
     body.WriteByte(0x11);
     body.PatchWord(0, static_cast<uint16_t>(body.WritePosition()));
-    EXPECT_EQ(ToHex(out), "A0 03 00 11");
+    EXPECT_EQ(test::ToHex(out), "A0 03 00 11");
     EXPECT_EQ(be.WritePosition(), 4u);
 }
 
