@@ -18,8 +18,9 @@ brv_apt_install() {
 }
 
 BRV_BUILD_PACKAGES=(build-essential cmake pkg-config zlib1g-dev libjpeg62-turbo-dev libfreetype-dev
-    libfontconfig-dev libgif-dev libmimalloc-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation fonts-dejavu-core)
-BRV_TEST_PACKAGES=(chromium clang libclang-rt-14-dev sox lame fonts-dejavu)
+    libfontconfig-dev libgif-dev libmimalloc-dev libgtest-dev libgmock-dev libbenchmark-dev libcrypt-dev
+    fonts-liberation fonts-dejavu-core ccache qt6-base-dev qt6-webengine-dev)
+BRV_TEST_PACKAGES=(chromium clang libclang-rt-14-dev sox lame fonts-dejavu xvfb xauth tidy)
 
 # Node packages of the player harness, from the committed lockfile.
 brv_npm_install() {

@@ -54,6 +54,7 @@ void ResetBuildState(TBuildContext& context) {
     state.ButtonLayoutY = 0;
     state.ButtonContent = nullptr;
     state.ButtonHolder = nullptr;
+    state.ClipCharacter = nullptr;
     state.HasPreloader = false;
 }
 

@@ -13,6 +13,13 @@ namespace brv {
 
 class TFlashSprite;
 
+// The animated text's text metrics at scale 1: the widest line (characters × letter spacing plus
+// the measured width) and the measured height of the last line, in pixels.
+struct TTextMetrics {
+    int32_t Width = 0;
+    int32_t LastLineHeight = 0;
+};
+
 struct TBuildState {
     TDepthPlan Depths;
     TEffectBoundsTable Bounds;
@@ -25,6 +32,11 @@ struct TBuildState {
     // The two button-layout accumulators of the navigation buttons.
     int32_t ButtonLayoutX = 0;
     int32_t ButtonLayoutY = 0;
+    // The animated text's text metrics, measured before the effects that follow the text.
+    TTextMetrics TextMetrics;
+    // The sprite holding the slot-1 effect that follows the animated text (follower and banner
+    // entries), or null; valid only during a build. The animated text's clip hook places it.
+    TFlashSprite* ClipCharacter = nullptr;
     // The two sprites that the buttons are built into; valid only during a build.
     TFlashSprite* ButtonContent = nullptr;
     TFlashSprite* ButtonHolder = nullptr;

@@ -55,6 +55,7 @@ void BuildAndWrite(TProject& project, const TBuildEnvironment& environment, TBui
     WriteMovieFile(*movie, file);
     state.ButtonContent = nullptr;
     state.ButtonHolder = nullptr;
+    state.ClipCharacter = nullptr;
 }
 
 }  // namespace
@@ -69,6 +70,8 @@ TBuildResult MakeButtonClick(TProject& project, const TBuildEnvironment& environ
     } catch (const std::exception& e) {
         state.ButtonContent = nullptr;
         state.ButtonHolder = nullptr;
+        state.ClipCharacter = nullptr;
+    state.ClipCharacter = nullptr;
         environment.Reporter.Report(e.what());
         result.LayerList = state.LayerList;
         return result;
