@@ -15,6 +15,11 @@ if [ -d "$BRV_ROOT/tests/render" ] && ls "$BRV_ROOT"/tests/render/*.cpp >/dev/nu
     (cd "$BRV_ROOT/build" && ctest --output-on-failure -L render)
 fi
 
+if (cd "$BRV_ROOT/build" && ctest -N -L gui | grep -q "Test #"); then
+    echo "== designer tests (Qt Test under a virtual display)"
+    (cd "$BRV_ROOT/build" && xvfb-run -a -s "-screen 0 1600x1000x24" ctest --output-on-failure -L gui)
+fi
+
 echo "== unit tests under the sanitizers"
 brv_build build-asan -DBRV_SANITIZE=ON -DBRV_BUILD_TESTS=ON -DBRV_BUILD_BENCHMARKS=OFF
 (cd "$BRV_ROOT/build-asan" && ctest --output-on-failure -j "$BRV_JOBS" -L unit)
