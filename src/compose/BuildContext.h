@@ -1,6 +1,7 @@
 #pragma once
 // Everything an effect builder works with during one build: the project, the program folder, the
-// product settings, the reporter, the random source, the build state and the current movie.
+// product settings, the reporter, the random source, the build state, the current movie and the
+// font engine.
 #include "compose/BuildReporter.h"
 #include "compose/BuildState.h"
 #include "compose/RandomSource.h"
@@ -10,6 +11,7 @@
 namespace brv {
 
 class TFlashMovie;
+class TFontEngine;
 class TProject;
 
 struct TBuildContext {
@@ -20,6 +22,8 @@ struct TBuildContext {
     TRandomSource& Random;
     TBuildState& State;
     TFlashMovie& Movie;
+    // The fonts of texts, captions and letters (kept by the caller across builds).
+    TFontEngine& Fonts;
 };
 
 }  // namespace brv

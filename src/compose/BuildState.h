@@ -44,6 +44,14 @@ struct TBuildState {
     bool HasPreloader = false;
     // The layer list of the last successful build, in build order.
     std::vector<std::string> LayerList;
+
+    // Drops the pointers into the current movie (at the start and end of every build, and when a
+    // build fails): every object pointer above that is valid only during a build is cleared here.
+    void ForgetMovieObjects() {
+        ButtonContent = nullptr;
+        ButtonHolder = nullptr;
+        ClipCharacter = nullptr;
+    }
 };
 
 }  // namespace brv
