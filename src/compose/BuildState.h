@@ -12,6 +12,7 @@
 
 namespace brv {
 
+class TFlashShape;
 class TFlashSprite;
 
 // The animated text's text metrics at scale 1: the widest line (characters × letter spacing plus
@@ -38,6 +39,9 @@ struct TBuildState {
     // The sprite holding the slot-1 effect that follows the animated text (follower and banner
     // entries), or null; valid only during a build. The animated text's clip hook places it.
     TFlashSprite* ClipCharacter = nullptr;
+    // The last shape the static-image and page-background steps made (the page background when
+    // there is one, else the static image), or null; the water-wave clip shows it again.
+    TFlashShape* BackgroundShape = nullptr;
     // The two sprites that the buttons are built into; valid only during a build.
     TFlashSprite* ButtonContent = nullptr;
     TFlashSprite* ButtonHolder = nullptr;
@@ -56,6 +60,7 @@ struct TBuildState {
         ButtonHolder = nullptr;
         ClipCharacter = nullptr;
         Slideshow = {};
+        BackgroundShape = nullptr;
     }
 };
 

@@ -68,8 +68,9 @@ TEST_F(DriverBuildTest, EachPageBackgroundKindIsOneShapeAtDepth100) {
 
 TEST_F(DriverBuildTest, TransparentPageGetsABackdropOnlyForTheEffectsThatNeedIt) {
     EXPECT_EQ(DepthsInFrame(Build(), 1).back(), 1299);
-    project.SetIndex("PageEffectID2", 4);
-    EXPECT_EQ(DepthsInFrame(Build(), 1).back(), 100);
+    WriteStandInMovie(home.Path("resources/waterwave.swf"), 400, 400, 0x0000FF);
+    project.SetIndex("PageEffectID2", 4);  // the water wave, which shows the backdrop again
+    EXPECT_EQ(DepthsInFrame(Build(), 1), (Depths{3003, 3004, 1299, 100, 401, 400}));
 }
 
 TEST_F(DriverBuildTest, MissingBackgroundPictureIsReportedAndLeftOut) {
