@@ -35,6 +35,9 @@ void MeasureAnimatedText(TBuildContext& context, bool guarded);
 void BuildSlideshowAndAlbum(TBuildContext& context);
 void BuildNavigationButton(TBuildContext& context, int number);
 void BuildStaticTextsAndMemos(TBuildContext& context);
+// The animated text's letters and font, its shadow band and picture fill; the first step of
+// the static texts.
+void PrepareAnimatedText(TBuildContext& context);
 void BuildStaticImage(TBuildContext& context);
 void BuildMovieClips(TBuildContext& context);
 void BuildAnimatedText(TBuildContext& context);
