@@ -51,7 +51,8 @@ int32_t Round(double x) {
 }
 
 void SetAlpha(TFlashPlaceObject& placement, int32_t alpha) {
-    if (alpha >= 255) return;  // a multiplier of 255/256 looks the same as none
+    if (alpha >= 255)
+        return;  // a multiplier of 255/256 looks the same as none
     placement.SetColorTransform(false, 0, 0, 0, 0, true, 256, 256, 256, std::max(alpha, 0), true);
 }
 
@@ -85,8 +86,10 @@ void TAnimatedTextBuild::PrepareShadowBand() {
                            static_cast<uint32_t>(kShadowBandAlpha) << 24;
     const uint32_t clear = static_cast<uint32_t>(settings_.ShadowBandColor) & 0xFFFFFFu;
     std::array<uint32_t, 4> stops = {color, color, color, color};
-    if (settings_.Align != TTextAlign::Left) stops.front() = clear;
-    if (settings_.Align != TTextAlign::Right) stops.back() = clear;
+    if (settings_.Align != TTextAlign::Left)
+        stops.front() = clear;
+    if (settings_.Align != TTextAlign::Right)
+        stops.back() = clear;
     const int32_t width = context_.State.Bounds[TEffectRow::AnimatedText].Width;
     const int32_t height = context_.State.Bounds[TEffectRow::AnimatedText].Height;
     TFlashShape* band = context_.Movie.AddRectangle(0, 0, width + width / 4, height);
@@ -97,7 +100,8 @@ void TAnimatedTextBuild::PrepareShadowBand() {
 }
 
 void TAnimatedTextBuild::PreparePictureFill() {
-    if (settings_.Fill != TLetterFill::Picture) return;
+    if (settings_.Fill != TLetterFill::Picture)
+        return;
     const auto file = FindUserFile(context_.Folder, settings_.PictureName, TAssetFolder::Photos);
     if (!file) {
         context_.Reporter.Report(FileNotFoundMessage(settings_.PictureName));
@@ -116,8 +120,10 @@ void TAnimatedTextBuild::PreparePictureFill() {
 void TAnimatedTextBuild::ClearTextFrame() {
     context_.Movie.RemoveObject(kTextDepth);
     if (context_.State.LetterSpritesFlag != 0) {
-        for (uint16_t depth = 2000; depth <= 2060; ++depth) context_.Movie.RemoveObject(depth);
-        for (uint16_t depth = 800; depth <= 860; ++depth) context_.Movie.RemoveObject(depth);
+        for (uint16_t depth = 2000; depth <= 2060; ++depth)
+            context_.Movie.RemoveObject(depth);
+        for (uint16_t depth = 800; depth <= 860; ++depth)
+            context_.Movie.RemoveObject(depth);
     }
     letterCache_.clear();
     frameOnScreen_.reset();
@@ -136,8 +142,8 @@ void TAnimatedTextBuild::HoldText(std::u16string_view text) {
 }
 
 void TAnimatedTextBuild::BuildTextFrame(std::u16string_view text, const TTextFrameLook& look) {
-    const bool changesByItself = !look.InTransition ? settings_.HoldFramesChange()
-                                                    : settings_.HasJitter();
+    const bool changesByItself =
+        !look.InTransition ? settings_.HoldFramesChange() : settings_.HasJitter();
     if (!changesByItself && frameOnScreen_ && frameOnScreen_->first == text &&
         frameOnScreen_->second == look) {
         ++frameCounter_;  // the same picture: the frame on screen stays
@@ -192,8 +198,10 @@ void TAnimatedTextBuild::DrawTextFrame(std::u16string_view text, const TTextFram
             int32_t alpha = 255;
             if (s.Hold == THoldEffect::WaterWave && !look.InTransition) {
                 const int32_t p = frameCounter_ % count;
-                if (k == p + 1) alpha = 128;
-                if (k == p || k == p + 2) alpha = 196;
+                if (k == p + 1)
+                    alpha = 128;
+                if (k == p || k == p + 2)
+                    alpha = 196;
             }
             BuildLetter(letter, look.Rotation, heightScale, alpha, lineStart + sum, layout.Y,
                         1000 + letterNumber);
@@ -222,8 +230,7 @@ void TAnimatedTextBuild::DrawTextFrame(std::u16string_view text, const TTextFram
         textSprite_->ShowFrame();
     }
 
-    const auto place = [&](uint16_t depth, const TFlashIDObject* object, double e,
-                           int32_t alpha) {
+    const auto place = [&](uint16_t depth, const TFlashIDObject* object, double e, int32_t alpha) {
         const int32_t dx = Round(m * e * 0.5);
         const int32_t dy = Round(layout.Y * e * 0.5);
         TFlashPlaceObject* placement = frame->PlaceObject(object, depth);
@@ -283,9 +290,8 @@ int32_t TAnimatedTextBuild::Jitter(int32_t amount) {
     return Random(2 * amount) - amount;
 }
 
-void TAnimatedTextBuild::BuildLetter(std::u16string_view letter, int32_t rotation,
-                                     double scaleY, int32_t alpha, int32_t x, int32_t y,
-                                     int32_t number) {
+void TAnimatedTextBuild::BuildLetter(std::u16string_view letter, int32_t rotation, double scaleY,
+                                     int32_t alpha, int32_t x, int32_t y, int32_t number) {
     x += Jitter(settings_.JitterX);
     y += Jitter(settings_.JitterY);
     const int32_t dr = Jitter(settings_.JitterRotate);
@@ -295,15 +301,17 @@ void TAnimatedTextBuild::BuildLetter(std::u16string_view letter, int32_t rotatio
     TFlashSprite* wrapper = context_.Movie.AddSprite();
     TFlashPlaceObject* inner = wrapper->PlaceObject(letterSprite, kLetterDepth);
     const double stretch = Jitter(settings_.JitterHeight) / 100.0;
-    if (scaleY + stretch != 1) inner->SetScale(1, static_cast<float>(scaleY + stretch));
-    if (rotation + dr != 0) inner->SetRotate(static_cast<float>(rotation + dr));
+    if (scaleY + stretch != 1)
+        inner->SetScale(1, static_cast<float>(scaleY + stretch));
+    if (rotation + dr != 0)
+        inner->SetRotate(static_cast<float>(rotation + dr));
     inner->SetPosition(x + size.Width / 2, y + size.Height / 2);
     wrapper->ShowFrame();
     SetAlpha(*textSprite_->PlaceObject(wrapper, static_cast<uint16_t>(number)), alpha);
 }
 
 TFlashSprite* TAnimatedTextBuild::LetterSprite(std::u16string_view letter, int32_t x, int32_t y,
-                                                int32_t number, TTextSize size) {
+                                               int32_t number, TTextSize size) {
     if (auto cached = letterCache_.find(number); cached != letterCache_.end()) {
         return cached->second;
     }
@@ -323,7 +331,8 @@ TFlashSprite* TAnimatedTextBuild::LetterSprite(std::u16string_view letter, int32
     TFlashFont* font = fonts_.FontFor(movie, letter);
     TFlashText* glyph = movie.AddText(text, color, box, font);
     TFlashPlaceObject* glyphPlacement = sprite->PlaceObject(glyph, kLetterDepth);
-    if (filled) glyphPlacement->SetClipDepth(kFillDepth);
+    if (filled)
+        glyphPlacement->SetClipDepth(kFillDepth);
     const int32_t border = settings_.BorderWidth;
     if (border > 0) {
         TFlashText* outline = movie.AddText(text, Opaque(settings_.BorderColor), box, font);
@@ -356,9 +365,9 @@ void TAnimatedTextBuild::AddLetterFill(TFlashSprite& letterSprite, int32_t x, in
     }
     const bool acrossText = s.GradientKind >= 6;
     const TTextMetrics& metrics = context_.State.TextMetrics;
-    TFlashShape* shape =
-        acrossText ? context_.Movie.AddRectangle(0, 0, halfW + metrics.Width, metrics.LastLineHeight)
-                   : context_.Movie.AddRectangle(0, 0, size.Width, size.Height);
+    TFlashShape* shape = acrossText ? context_.Movie.AddRectangle(0, 0, halfW + metrics.Width,
+                                                                  metrics.LastLineHeight)
+                                    : context_.Movie.AddRectangle(0, 0, size.Width, size.Height);
     const uint32_t start = Opaque(s.GradientStart);
     const uint32_t end = Opaque(s.GradientEnd);
     const size_t kind = static_cast<size_t>(std::clamp(s.GradientKind, 0, 11) % 6);

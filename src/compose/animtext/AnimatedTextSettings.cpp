@@ -8,16 +8,22 @@ namespace brv {
 namespace {
 
 THoldEffect ReadHoldEffect(const TProject& project) {
-    if (project.GetBool("LetterWaterwave")) return THoldEffect::WaterWave;
-    if (project.GetBool("Letterblur")) return THoldEffect::Blur;
-    if (project.GetBool("letterlaser")) return THoldEffect::Laser;
+    if (project.GetBool("LetterWaterwave"))
+        return THoldEffect::WaterWave;
+    if (project.GetBool("Letterblur"))
+        return THoldEffect::Blur;
+    if (project.GetBool("letterlaser"))
+        return THoldEffect::Laser;
     return THoldEffect::None;
 }
 
 TLetterFill ReadLetterFill(const TProject& project) {
-    if (project.GetBool("FontFrontImageEnabled")) return TLetterFill::Picture;
-    if (project.GetBool("FontFrontGradientColorEnabled")) return TLetterFill::Gradient;
-    if (project.GetBool("FontFrontSolidColorEnabled")) return TLetterFill::Solid;
+    if (project.GetBool("FontFrontImageEnabled"))
+        return TLetterFill::Picture;
+    if (project.GetBool("FontFrontGradientColorEnabled"))
+        return TLetterFill::Gradient;
+    if (project.GetBool("FontFrontSolidColorEnabled"))
+        return TLetterFill::Solid;
     return TLetterFill::None;
 }
 
@@ -33,7 +39,8 @@ TTextAlign ReadAlign(int32_t index) {
 }
 
 TTextEntrance ReadEntrance(int32_t index) {
-    if (index < 0 || index >= kTextEntranceCount) return TTextEntrance::None;
+    if (index < 0 || index >= kTextEntranceCount)
+        return TTextEntrance::None;
     return static_cast<TTextEntrance>(index);
 }
 
@@ -127,13 +134,15 @@ std::vector<std::u16string_view> SplitLetters(std::u16string_view line) {
 
 size_t CodePointCount(std::u16string_view text) {
     size_t count = 0;
-    for (size_t at = 0; at < text.size(); at += CodePointSize(text, at)) ++count;
+    for (size_t at = 0; at < text.size(); at += CodePointSize(text, at))
+        ++count;
     return count;
 }
 
 std::u16string_view FirstCodePoints(std::u16string_view text, size_t count) {
     size_t at = 0;
-    for (size_t n = 0; n < count && at < text.size(); ++n) at += CodePointSize(text, at);
+    for (size_t n = 0; n < count && at < text.size(); ++n)
+        at += CodePointSize(text, at);
     return text.substr(0, at);
 }
 

@@ -45,12 +45,14 @@ void MeasureAnimatedText(TBuildContext& context, bool guarded) {
 
 void PrepareAnimatedText(TBuildContext& context) {
     context.State.AnimatedText.reset();
-    if (SplitTextLines(Utf8ToUtf16(context.Project.GetMemo("InputText"))).empty()) return;
+    if (SplitTextLines(Utf8ToUtf16(context.Project.GetMemo("InputText"))).empty())
+        return;
     context.State.AnimatedText = std::make_shared<TAnimatedTextBuild>(context);
 }
 
 void BuildAnimatedText(TBuildContext& context) {
-    if (context.State.AnimatedText) RunTextEffect(*context.State.AnimatedText, context.Movie);
+    if (context.State.AnimatedText)
+        RunTextEffect(*context.State.AnimatedText, context.Movie);
 }
 
 }  // namespace brv

@@ -55,8 +55,8 @@ constexpr std::array<TRestartRow, 10> kRestart = {{{95, 500},
 
 template <typename Rows>
 const auto* FindRow(const Rows& rows, int32_t index) {
-    const auto found =
-        std::find_if(rows.begin(), rows.end(), [index](const auto& row) { return row.Index == index; });
+    const auto found = std::find_if(rows.begin(), rows.end(),
+                                    [index](const auto& row) { return row.Index == index; });
     return found == rows.end() ? nullptr : &*found;
 }
 
@@ -70,7 +70,8 @@ struct THookFrame {
     void Mark() const { Context.State.LetterSpritesFlag = kExtrasMark; }
     int32_t R(int32_t range) const { return Context.Random.Random(range); }
     void ApplyScale(TFlashPlaceObject& placement) const {
-        if (Scale != 100) placement.SetScale(Scale / 100.0f, Scale / 100.0f);
+        if (Scale != 100)
+            placement.SetScale(Scale / 100.0f, Scale / 100.0f);
     }
     // A new sprite holding the clip turned by `degrees`.
     TFlashSprite* Turned(int32_t degrees) const {
@@ -92,9 +93,11 @@ struct THookFrame {
 };
 
 void Scatter(const THookFrame& f, const TScatterRow& row) {
-    if (f.j < 3 || f.j > 33) return;
+    if (f.j < 3 || f.j > 33)
+        return;
     f.Mark();
-    if (f.j % 3 != 0) return;
+    if (f.j % 3 != 0)
+        return;
     TFlashPlaceObject* placement = f.PlaceScattered(static_cast<uint16_t>(row.BaseDepth + f.j));
     if (row.Darkening > 0) {
         const int32_t r = -f.R(row.Darkening);
@@ -113,9 +116,11 @@ void Sweep(const THookFrame& f) {
     const int32_t span = f.n >= 13 ? f.n - 3 : 10;
     const int32_t step = std::max(span / 10, 1);
     const int32_t k = f.j - 3;
-    if (k < 0) return;
+    if (k < 0)
+        return;
     f.Mark();
-    if (k % step != 0) return;
+    if (k % step != 0)
+        return;
     TFlashPlaceObject* drop =
         f.Context.Movie.PlaceObject(&f.Clip, static_cast<uint16_t>(800 + k / step));
     const int32_t y = f.TY + f.Hl - f.R(f.Hl / 4);
@@ -138,7 +143,8 @@ void Spin(const THookFrame& f) {
 }
 
 void Restart(const THookFrame& f, const TRestartRow& row) {
-    if (f.j != 0) return;
+    if (f.j != 0)
+        return;
     f.Context.Movie.RemoveObject(row.Depth);
     f.Context.Movie.PlaceObject(&f.Clip, row.Depth);
 }
@@ -147,7 +153,8 @@ void Restart(const THookFrame& f, const TRestartRow& row) {
 
 void TAnimatedTextBuild::ClipFrameHook(int32_t j, int32_t n) {
     TFlashSprite* clip = context_.State.ClipCharacter;
-    if (!clip || n <= 0) return;
+    if (!clip || n <= 0)
+        return;
     const int32_t index = context_.Project.GetIndex("PageEffectID");
     const TTextMetrics& metrics = context_.State.TextMetrics;
     const THookFrame frame{context_,

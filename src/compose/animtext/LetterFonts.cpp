@@ -53,12 +53,15 @@ size_t TLetterFonts::FaceIndexFor(std::u16string_view letter) {
         return 0;
     }
     for (size_t i = 1; i < faces_.size(); ++i) {
-        if (faces_[i].Face->HasGlyph(letter[0])) return i;
+        if (faces_[i].Face->HasGlyph(letter[0]))
+            return i;
     }
     for (std::string_view name : kFallbackFaces) {
         bool known = false;
-        for (const TFaceFont& face : faces_) known = known || face.Name == name;
-        if (known) continue;
+        for (const TFaceFont& face : faces_)
+            known = known || face.Name == name;
+        if (known)
+            continue;
         TFontFace* face = nullptr;
         try {
             face = &engine_.Face(name, font_.Bold, font_.Italic);
@@ -66,14 +69,16 @@ size_t TLetterFonts::FaceIndexFor(std::u16string_view letter) {
             continue;  // not installed here
         }
         faces_.push_back({face, nullptr, name});
-        if (face->HasGlyph(letter[0])) return faces_.size() - 1;
+        if (face->HasGlyph(letter[0]))
+            return faces_.size() - 1;
     }
     return 0;
 }
 
 TFlashFont* TLetterFonts::FontFor(TFlashMovie& movie, std::u16string_view letter) {
     TFaceFont& face = faces_[FaceIndexFor(letter)];
-    if (!face.Font) face.Font = AddMovieFont(movie, face.Name);
+    if (!face.Font)
+        face.Font = AddMovieFont(movie, face.Name);
     return face.Font;
 }
 
@@ -86,11 +91,13 @@ TTextSize TLetterFonts::Measure(std::u16string_view text, double scaleX, double 
         const size_t unit = (text[start] >= 0xD800 && text[start] <= 0xDBFF) ? 2 : 1;
         const size_t face = FaceIndexFor(text.substr(start, unit));
         size_t end = start + unit;
-        while (end < text.size() && FaceIndexFor(text.substr(end, 1)) == face) ++end;
+        while (end < text.size() && FaceIndexFor(text.substr(end, 1)) == face)
+            ++end;
         const TTextExtent extent =
             faces_[face].Face->TextExtent(text.substr(start, end - start), pixelHeight_);
         size.Width += extent.Width;
-        if (face != 0) size.Height = std::max(size.Height, extent.Height);
+        if (face != 0)
+            size.Height = std::max(size.Height, extent.Height);
         start = end;
     }
     return {Scaled(size.Width, scaleX), Scaled(size.Height, scaleY)};

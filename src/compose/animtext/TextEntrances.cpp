@@ -29,17 +29,17 @@ struct TEntranceRow {
 };
 
 constexpr std::array<TEntranceRow, kTextEntranceCount> kEntrances = {{
-    {},                                                                     // "None"
-    {TSpan::Whole, true, true},                                             // "Round 360x3"
-    {TSpan::Whole, true, true, true, TFade::To254},                         // "... & Zoom"
+    {},                                                                       // "None"
+    {TSpan::Whole, true, true},                                               // "Round 360x3"
+    {TSpan::Whole, true, true, true, TFade::To254},                           // "... & Zoom"
     {TSpan::Half, true, false, true, TFade::To255, TFly::None, false, true},  // "Zoom"
     {TSpan::Half, true, false, false, TFade::None, TFly::RightToLeft, false, true},
     {TSpan::Half, true, false, false, TFade::None, TFly::BottomToTop, false, true},
     {TSpan::Half, true, false, false, TFade::None, TFly::LeftToRight, false, true},
     {TSpan::Half, true, false, false, TFade::None, TFly::TopToBottom, false, true},
-    {TSpan::Whole, true, false, false, TFade::To254},                       // "Transparence"
-    {TSpan::Whole, false, false, false, TFade::None, TFly::None, true},     // "Step By Step"
-    {TSpan::Whole, false, true, false, TFade::None, TFly::None, true},      // "Round Step..."
+    {TSpan::Whole, true, false, false, TFade::To254},                    // "Transparence"
+    {TSpan::Whole, false, false, false, TFade::None, TFly::None, true},  // "Step By Step"
+    {TSpan::Whole, false, true, false, TFade::None, TFly::None, true},   // "Round Step..."
 }};
 
 constexpr int32_t kSettleFrames = 6;
@@ -55,15 +55,18 @@ class TEffectDriver {
         const int32_t whole = s_.EnterExitMs * s_.FrameRate / 1000;
         n_ = row_.Span == TSpan::Whole ? whole : whole / 2;
         step_ = 1;
-        if (row_.Stepped && s_.Quality > 0) step_ = std::max(n_ / (30 - 6 * s_.Quality), 1);
+        if (row_.Stepped && s_.Quality > 0)
+            step_ = std::max(n_ / (30 - 6 * s_.Quality), 1);
     }
 
     void Run(std::u16string_view block) {
         text_.ClearTextFrame();
         Entrance(block);
-        if (row_.Fly != TFly::None) Settle(block);
+        if (row_.Fly != TFly::None)
+            Settle(block);
         text_.HoldText(block);
-        if (row_.Exits) Exit(block);
+        if (row_.Exits)
+            Exit(block);
     }
 
   private:
@@ -84,10 +87,14 @@ class TEffectDriver {
 
     TTextFrameLook EntranceLook(int32_t j) const {
         TTextFrameLook look;
-        if (row_.Rounds) look.Rotation = j * 1080 / n_;
-        if (row_.Zooms) look.ScaleX = look.ScaleY = 0.2 + 0.8 * j / n_;
-        if (row_.Fade == TFade::To254) look.Alpha = j * 254 / n_;
-        if (row_.Fade == TFade::To255) look.Alpha = j * 255 / n_;
+        if (row_.Rounds)
+            look.Rotation = j * 1080 / n_;
+        if (row_.Zooms)
+            look.ScaleX = look.ScaleY = 0.2 + 0.8 * j / n_;
+        if (row_.Fade == TFade::To254)
+            look.Alpha = j * 254 / n_;
+        if (row_.Fade == TFade::To255)
+            look.Alpha = j * 255 / n_;
         if (row_.Fly != TFly::None) {
             const int32_t d = FlyDistance();
             SetFlyOffset(look, FliesBackwards() ? d * (n_ - j) / n_ - kSettleDistance
@@ -121,7 +128,8 @@ class TEffectDriver {
     }
 
     void Exit(std::u16string_view block) {
-        if (row_.Fly == TFly::None) text_.ClearTextFrame();  // the zoom leaves afresh
+        if (row_.Fly == TFly::None)
+            text_.ClearTextFrame();  // the zoom leaves afresh
         for (int32_t k = 0; k <= n_; ++k) {
             if (k % step_ == 0) {
                 TTextFrameLook look;
@@ -149,13 +157,15 @@ class TEffectDriver {
 }  // namespace
 
 void RunTextEffect(TAnimatedTextBuild& text, TFlashMovie& movie) {
-    if (text.Lines().empty()) return;
+    if (text.Lines().empty())
+        return;
     TEffectDriver driver(text, movie);
     if (text.Settings().ShowAll) {
         driver.Run(text.Settings().Text);
         return;
     }
-    for (const std::u16string& line : text.Lines()) driver.Run(line);
+    for (const std::u16string& line : text.Lines())
+        driver.Run(line);
 }
 
 }  // namespace brv
