@@ -3,6 +3,7 @@
 // counter and the other values that a build resets at its start and its builders fill in; and the
 // layer list of the last successful build. The main window (or the command line) owns one.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 namespace brv {
 
 class TFlashShape;
+class TAnimatedTextBuild;
 class TFlashSprite;
 
 // The animated text's text metrics at scale 1: the widest line (characters × letter spacing plus
@@ -42,6 +44,9 @@ struct TBuildState {
     // The last shape the static-image and page-background steps made (the page background when
     // there is one, else the static image), or null; the water-wave clip shows it again.
     TFlashShape* BackgroundShape = nullptr;
+    // The animated text of the current build (letters, frame counter), from its preparation
+    // during the composition to the end of its timeline.
+    std::shared_ptr<TAnimatedTextBuild> AnimatedText;
     // The two sprites that the buttons are built into; valid only during a build.
     TFlashSprite* ButtonContent = nullptr;
     TFlashSprite* ButtonHolder = nullptr;
@@ -59,6 +64,7 @@ struct TBuildState {
         ButtonContent = nullptr;
         ButtonHolder = nullptr;
         ClipCharacter = nullptr;
+        AnimatedText.reset();
         Slideshow = {};
         BackgroundShape = nullptr;
     }

@@ -3,7 +3,9 @@
 
 namespace brv {
 
-void BuildStaticTextsAndMemos(TBuildContext& /*context*/) {}
+void BuildStaticTextsAndMemos(TBuildContext& context) {
+    PrepareAnimatedText(context);
+}
 
 void BuildStaticImage(TBuildContext& /*context*/) {}
 
