@@ -117,7 +117,7 @@ TEST_F(DriverBuildTest, BackgroundSoundMovieHasOneFramePerFrameOfSound) {
         EXPECT_EQ(sound.FrameCount, c.frames) << "option " << c.option;
         EXPECT_EQ(DepthsInFrame(sound, 1), (Depths{10}));
         EXPECT_EQ(DepthsInFrame(movie, 1), (Depths{270, 1301, 3003, 3004, 1299, 998}));
-        EXPECT_EQ(movie.Placements.front().Name, "bgsound");
+        EXPECT_EQ(movie.Placements[1].Name, "bgsound");
     }
     EXPECT_EQ(run.State.LayerList.front(), "Sound");
 }
