@@ -133,18 +133,22 @@ class TMovieStructure {
     const TSWFStreamReader& Reader() const { return reader_; }
 
   private:
+    // Frames are counted here: tags after the n-th ShowFrame belong to frame n + 1.
     static void Walk(const std::vector<TSWFTagInfo>& tags, TTimelineSeen& timeline) {
+        int frame = 1;
         for (const TSWFTagInfo& tag : tags) {
-            if (auto* place = dynamic_cast<TSWFPlaceObject2*>(tag.TagObject)) {
-                timeline.Places.push_back(Seen(*place, tag.Frame));
+            if (tag.TagID == TagCode::ShowFrame) {
+                ++frame;
+            } else if (auto* place = dynamic_cast<TSWFPlaceObject2*>(tag.TagObject)) {
+                timeline.Places.push_back(Seen(*place, frame));
             } else if (auto* remove = dynamic_cast<TSWFRemoveObject2*>(tag.TagObject)) {
-                timeline.Removes.emplace_back(tag.Frame, remove->Depth);
+                timeline.Removes.emplace_back(frame, remove->Depth);
             } else if (auto* remove1 = dynamic_cast<TSWFRemoveObject*>(tag.TagObject)) {
-                timeline.Removes.emplace_back(tag.Frame, remove1->Depth);
+                timeline.Removes.emplace_back(frame, remove1->Depth);
             } else if (auto* action = dynamic_cast<TSWFDoAction*>(tag.TagObject)) {
                 std::vector<std::string> statements = Statements(action->Actions());
-                std::vector<std::string>& frame = timeline.FrameStatements[tag.Frame];
-                frame.insert(frame.end(), statements.begin(), statements.end());
+                std::vector<std::string>& list = timeline.FrameStatements[frame];
+                list.insert(list.end(), statements.begin(), statements.end());
             }
         }
     }

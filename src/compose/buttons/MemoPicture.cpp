@@ -31,8 +31,6 @@ void AddMemoPicture(TBuildContext& context, int number, TFlashSprite& /*memo*/) 
     }
 }
 
-TFlashSprite* SlideshowHolderOf(TBuildContext& /*context*/) {
-    return nullptr;
-}
+TFlashSprite* SlideshowHolderOf(TBuildContext& context) { return context.State.Slideshow.Holder; }
 
 }  // namespace brv

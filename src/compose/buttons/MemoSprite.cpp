@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "compose/ControlFont.h"
 #include "compose/MovieImport.h"
 #include "compose/ScriptStatements.h"
+#include "compose/buttons/CaptionFont.h"
 #include "compose/buttons/MemoSteps.h"
 #include "flash/FlashActionScript.h"
 #include "flash/FlashMovie.h"
@@ -86,7 +86,7 @@ void AddShadowBox(TBuildContext& context, TFlashSprite& memo, const TMemoPairs& 
     memo.PlaceObject(box, kShadowBoxDepth)->SetPosition(x, y);
 
     const TFontValue& font = project.GetFont("buttonmemofont");
-    TFlashFont* device = context.Movie.AddFont(context.Fonts, FontDescriptionOf(font), true);
+    TFlashFont* device = context.Movie.AddFont(context.Fonts, CaptionFontDescription(font), true);
     TFlashText* field = context.Movie.AddDynamicText(
         "", texts.Topics[0] + "\r\n" + texts.Memos[0], {0, 0, width, height}, device,
         OpaqueWord(project.GetColor("buttonmemofontcolor"), 255));

@@ -1,11 +1,11 @@
 // One navigation button: its look from the button style (and the rolled-over look), its caption,
 // its place in the row or column of buttons, and its action (a web link, a site page or a memo).
 #include "compose/CompositionSteps.h"
-#include "compose/ControlFont.h"
 #include "compose/MovieImport.h"
 #include "compose/ScriptStatements.h"
 #include "compose/buttons/ButtonLayout.h"
 #include "compose/buttons/ButtonSteps.h"
+#include "compose/buttons/CaptionFont.h"
 #include "compose/buttons/LinkAddress.h"
 #include "flash/FlashActionScript.h"
 #include "flash/FlashButton.h"
@@ -60,8 +60,9 @@ TButtonBox AddCaption(TBuildContext& context, int number, const TButtonBox& box,
     const std::string caption = project.GetText(Control("buttontext#", number));
     const TFontValue& font = project.GetFont("buttonfont");
     const TCaptionBox layout =
-        LayOutCaption(box, MeasureText(context.Fonts, font, caption), position);
-    TFlashFont* flashFont = context.Movie.AddFont(context.Fonts, FontDescriptionOf(font), false);
+        LayOutCaption(box, MeasureCaption(context.Fonts, font, caption), position);
+    TFlashFont* flashFont =
+        context.Movie.AddFont(context.Fonts, CaptionFontDescription(font), false);
     flashFont->SetLayout(true);
     const uint32_t color =
         ColorToSWFRGBA(static_cast<uint32_t>(project.GetColor("buttonfontcolor")), kOpaque);
