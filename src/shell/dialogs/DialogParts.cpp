@@ -104,6 +104,22 @@ QGroupBox* Group(const QString& caption, std::initializer_list<TFormRow> rows) {
     return group;
 }
 
+QGroupBox* GroupAcross(const QString& caption, std::initializer_list<TFormRow> rows) {
+    auto* group = new QGroupBox(caption);
+    auto* layout = new QHBoxLayout(group);
+    for (const TFormRow& row : rows) {
+        if (!row.Caption.isEmpty()) {
+            auto* label = new QLabel(row.Caption);
+            label->setBuddy(row.Widget);
+            layout->addWidget(label);
+        }
+        layout->addWidget(row.Widget);
+        layout->addSpacing(8);
+    }
+    layout->addStretch(1);
+    return group;
+}
+
 QGroupBox* GroupOf(const QString& caption, std::initializer_list<QWidget*> widgets) {
     auto* group = new QGroupBox(caption);
     auto* layout = new QVBoxLayout(group);

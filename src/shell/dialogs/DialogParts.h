@@ -44,6 +44,8 @@ struct TFormRow {
 QWidget* Form(std::initializer_list<TFormRow> rows);
 // A group box with the given caption holding a form of labelled rows.
 QGroupBox* Group(const QString& caption, std::initializer_list<TFormRow> rows);
+// A group box holding labelled widgets side by side in one line.
+QGroupBox* GroupAcross(const QString& caption, std::initializer_list<TFormRow> rows);
 // A group box holding widgets stacked from the top.
 QGroupBox* GroupOf(const QString& caption, std::initializer_list<QWidget*> widgets);
 // Widgets side by side / stacked, in a plain widget.

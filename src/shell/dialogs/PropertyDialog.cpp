@@ -21,6 +21,9 @@ TPropertyDialog::~TPropertyDialog() = default;
 
 void TPropertyDialog::Finish(QWidget* body, QTabWidget* pages) {
     pages_ = pages;
+    if (pages_ != nullptr) {
+        pages_->setUsesScrollButtons(false);  // every tab caption stays readable
+    }
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons_->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OK"));
     buttons_->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("Cancel"));

@@ -92,10 +92,11 @@ QWidget* Tbuttonform::ButtonPage(int n) {
           Radio(Numbered("buttonlinkcheckbox", n).c_str(), tr("On Click Goto External Web Page"))},
          {tr("Link:"), Edit(Numbered("buttonurl", n).c_str())},
          {tr("Target:"), Combo(Numbered("buttontarget", n).c_str())}});
-    QListWidget* panels = List(PanelList(n).c_str(), 5);
+    QListWidget* panels = List(PanelList(n).c_str(), 4);
+    panels->setMaximumHeight(90);
     connect(panels, &QListWidget::currentRowChanged, this, [this, n] { PreviewPanel(n); });
     QPlainTextEdit* memo = Memo(Numbered("buttonmemo", n).c_str(), true);
-    memo->setMaximumHeight(70);
+    memo->setMaximumHeight(56);
     QPushButton* edit = Button(EditButton(n).c_str(), tr("Edit"));
     connect(edit, &QPushButton::clicked, this, [this, n] { EditMemo(n); });
     auto* picture = new TFileField(QString::fromStdString(Numbered("buttonimage", n)),
@@ -166,16 +167,17 @@ QWidget* Tbuttonform::SharedOptions() {
             [sound] { sound->Edit()->setText(QStringLiteral("None")); });
     QComboBox* position = Combo("buttontextposition");
     position->setEnabled(false);
-    QGroupBox* options = Group(tr("Button Options"), {{tr("PosX:"), Spin("buttonx1")},
-                                                      {tr("PosY:"), Spin("buttony1")},
-                                                      {tr("Spacing:"), Spin("buttontextstep")},
-                                                      {tr("Direction:"), Combo("buttontextHV")},
-                                                      {tr("Zoom:"), Spin("buttonzoom1")}});
-    QGroupBox* font = Group(tr("Caption Font"), {{{}, FontButton("buttonfont")},
-                                                 {tr("Color:"), Colour("buttonfontcolor")},
-                                                 {tr("Position:"), position}});
-    QGroupBox* over = Group(tr("Mouse Over Sound"), {{tr("MP3/WAV:"), Across({sound, noSound})}});
-    return Across({options, font, over});
+    QGroupBox* options =
+        GroupAcross(tr("Button Options"), {{tr("PosX:"), Spin("buttonx1")},
+                                           {tr("PosY:"), Spin("buttony1")},
+                                           {tr("Spacing:"), Spin("buttontextstep")},
+                                           {tr("Direction:"), Combo("buttontextHV")},
+                                           {tr("Zoom:"), Spin("buttonzoom1")}});
+    QGroupBox* font = GroupAcross(tr("Caption Font"), {{{}, FontButton("buttonfont")},
+                                                       {tr("Color:"), Colour("buttonfontcolor")},
+                                                       {tr("Position:"), position}});
+    QGroupBox* over = GroupAcross(tr("Mouse Over Sound"), {{tr("MP3/WAV:"), sound}, {{}, noSound}});
+    return Down({options, Across({font, over})});
 }
 
 void Tbuttonform::PreviewStyle(int button) {
