@@ -52,9 +52,7 @@ void ResetBuildState(TBuildContext& context) {
     state.ButtonMouseOverSoundID = -1;
     state.ButtonLayoutX = 0;
     state.ButtonLayoutY = 0;
-    state.ButtonContent = nullptr;
-    state.ButtonHolder = nullptr;
-    state.ClipCharacter = nullptr;
+    state.ForgetMovieObjects();
     state.HasPreloader = false;
 }
 

@@ -8,6 +8,7 @@
 
 #include "compose/DepthPlan.h"
 #include "compose/EffectBounds.h"
+#include "compose/SlideshowParts.h"
 
 namespace brv {
 
@@ -40,10 +41,22 @@ struct TBuildState {
     // The two sprites that the buttons are built into; valid only during a build.
     TFlashSprite* ButtonContent = nullptr;
     TFlashSprite* ButtonHolder = nullptr;
+    // The slideshow's album sprite, holder sprite and photos; valid only during a build. The album
+    // thumbnails build into Slideshow.Album; the eighth button's memo shows Slideshow.Holder.
+    TSlideshowParts Slideshow;
     // Whether the current build imported a preloader (the closing jump then goes to frame 6).
     bool HasPreloader = false;
     // The layer list of the last successful build, in build order.
     std::vector<std::string> LayerList;
+
+    // Drops the pointers into the current movie (at the start and end of every build, and when a
+    // build fails): every object pointer above that is valid only during a build is cleared here.
+    void ForgetMovieObjects() {
+        ButtonContent = nullptr;
+        ButtonHolder = nullptr;
+        ClipCharacter = nullptr;
+        Slideshow = {};
+    }
 };
 
 }  // namespace brv

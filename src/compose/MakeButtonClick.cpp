@@ -6,10 +6,27 @@
 
 #include "compose/CompositionSteps.h"
 #include "compose/LayerList.h"
+#include "compose/slideshow/PhotoCache.h"
 #include "flash/FlashMovie.h"
+#include "media/FontEngine.h"
 #include "project/Project.h"
 
 namespace brv {
+
+TBuildEnvironment::TBuildEnvironment(const TProgramFolder& folder, TBuildReporter& reporter)
+    : Folder(folder), Reporter(reporter) {}
+
+TBuildEnvironment::~TBuildEnvironment() = default;
+
+TFontEngine& TBuildEnvironment::Fonts() const {
+    if (!fonts_) fonts_ = std::make_unique<TFontEngine>();
+    return *fonts_;
+}
+
+TPhotoCache& TBuildEnvironment::Photos() const {
+    if (!photos_) photos_ = std::make_unique<TPhotoCache>();
+    return *photos_;
+}
 
 namespace {
 
@@ -47,15 +64,13 @@ void BuildAndWrite(TProject& project, const TBuildEnvironment& environment, TBui
     movie->Random = [&random] { return random.Next(); };
     TBuildContext context{
         project, environment.Folder, environment.Product, environment.Reporter, random, state,
-        *movie};
+        *movie,  environment.Fonts(), environment.Photos()};
     random.Seed(environment.FixedSeed ? *environment.FixedSeed : ClockSeed(environment));
     Compose(context);
     BuildAnimatedText(context);
     FinishMovie(context);
     WriteMovieFile(*movie, file);
-    state.ButtonContent = nullptr;
-    state.ButtonHolder = nullptr;
-    state.ClipCharacter = nullptr;
+    state.ForgetMovieObjects();
 }
 
 }  // namespace
@@ -68,10 +83,7 @@ TBuildResult MakeButtonClick(TProject& project, const TBuildEnvironment& environ
     try {
         BuildAndWrite(project, environment, state, random, result.MovieFile);
     } catch (const std::exception& e) {
-        state.ButtonContent = nullptr;
-        state.ButtonHolder = nullptr;
-        state.ClipCharacter = nullptr;
-    state.ClipCharacter = nullptr;
+        state.ForgetMovieObjects();
         environment.Reporter.Report(e.what());
         result.LayerList = state.LayerList;
         return result;

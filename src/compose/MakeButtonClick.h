@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,13 +20,23 @@
 
 namespace brv {
 
+class TFontEngine;
+class TPhotoCache;
 class TProject;
 
 using TBuildClock = std::function<std::chrono::system_clock::time_point()>;
 
 struct TBuildEnvironment {
-    TBuildEnvironment(const TProgramFolder& folder, TBuildReporter& reporter)
-        : Folder(folder), Reporter(reporter) {}
+    TBuildEnvironment(const TProgramFolder& folder, TBuildReporter& reporter);
+    ~TBuildEnvironment();
+    TBuildEnvironment(const TBuildEnvironment&) = delete;
+    TBuildEnvironment& operator=(const TBuildEnvironment&) = delete;
+
+    // The font engine of the builds: opened on first use and kept, so that every rebuild reuses
+    // the faces it has opened. FontError when no font system can be initialised.
+    TFontEngine& Fonts() const;
+    // The slideshow's prepared photos, kept across rebuilds (see PhotoCache.h).
+    TPhotoCache& Photos() const;
     const TProgramFolder& Folder;
     TBuildReporter& Reporter;
     TProductSettings Product;
@@ -35,6 +46,10 @@ struct TBuildEnvironment {
     std::optional<uint32_t> FixedSeed;
     // The caption of a movie-clip slot's effect (slot 1 to 3, item index), for the layer list.
     std::function<std::string(int slot, int32_t index)> MovieClipCaption;
+
+  private:
+    mutable std::unique_ptr<TFontEngine> fonts_;
+    mutable std::unique_ptr<TPhotoCache> photos_;
 };
 
 struct TBuildResult {
