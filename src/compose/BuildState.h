@@ -8,6 +8,7 @@
 
 #include "compose/DepthPlan.h"
 #include "compose/EffectBounds.h"
+#include "compose/SlideshowParts.h"
 
 namespace brv {
 
@@ -44,6 +45,9 @@ struct TBuildState {
     // The two sprites that the buttons are built into; valid only during a build.
     TFlashSprite* ButtonContent = nullptr;
     TFlashSprite* ButtonHolder = nullptr;
+    // The slideshow's album sprite, holder sprite and photos; valid only during a build. The album
+    // thumbnails build into Slideshow.Album; the eighth button's memo shows Slideshow.Holder.
+    TSlideshowParts Slideshow;
     // Whether the current build imported a preloader (the closing jump then goes to frame 6).
     bool HasPreloader = false;
     // The layer list of the last successful build, in build order.
@@ -56,6 +60,7 @@ struct TBuildState {
         ButtonHolder = nullptr;
         ClipCharacter = nullptr;
         BackgroundShape = nullptr;
+        Slideshow = {};
     }
 };
 

@@ -22,6 +22,7 @@
 namespace brv {
 
 class TFontEngine;
+class TPhotoCache;
 class TProject;
 
 using TBuildClock = std::function<std::chrono::system_clock::time_point()>;
@@ -35,6 +36,8 @@ struct TBuildEnvironment {
     // The font engine of the builds: opened on first use and kept, so that every rebuild reuses
     // the faces it has opened. FontError when no font system can be initialised.
     TFontEngine& Fonts() const;
+    // The slideshow's prepared photos, kept across rebuilds (see PhotoCache.h).
+    TPhotoCache& Photos() const;
     const TProgramFolder& Folder;
     TBuildReporter& Reporter;
     TProductSettings Product;
@@ -48,6 +51,7 @@ struct TBuildEnvironment {
 
   private:
     mutable std::unique_ptr<TFontEngine> fonts_;
+    mutable std::unique_ptr<TPhotoCache> photos_;
 };
 
 struct TBuildResult {

@@ -7,4 +7,6 @@ void MeasureAnimatedText(TBuildContext& /*context*/, bool /*guarded*/) {}
 
 void BuildAnimatedText(TBuildContext& /*context*/) {}
 
+void PrepareAnimatedText(TBuildContext& /*context*/) {}
+
 }  // namespace brv
