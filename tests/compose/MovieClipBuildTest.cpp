@@ -327,9 +327,8 @@ class ClipCharacterStep : public ::testing::Test {
     }
     void Run() {
         movie_ = CreateMainMovie(project_);
-        TBuildContext context{project_, home_.Folder(), product_, reporter_,
-                              random_,  state_,         *movie_,  fonts_,
-                              photos_};
+        TBuildContext context{project_, home_.Folder(), product_, reporter_, random_,
+                              state_,   *movie_,        fonts_,   photos_};
         state_.Bounds.Reset(project_);
         BuildMovieClips(context);
     }
