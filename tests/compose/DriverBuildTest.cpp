@@ -69,8 +69,11 @@ TEST_F(DriverBuildTest, EachPageBackgroundKindIsOneShapeAtDepth100) {
 
 TEST_F(DriverBuildTest, TransparentPageGetsABackdropOnlyForTheEffectsThatNeedIt) {
     EXPECT_EQ(DepthsInFrame(Build(), 1).back(), 998);
-    project.SetIndex("PageEffectID2", 4);
-    EXPECT_EQ(DepthsInFrame(Build(), 1).back(), 100);
+    WriteStandInMovie(home.Path("resources/waterwave.swf"), 400, 400, 0x0000FF);
+    project.SetIndex("PageEffectID2", 4);  // the water wave, which shows the backdrop again
+    const Depths depths = DepthsInFrame(Build(), 1);
+    ASSERT_GE(depths.size(), 3u);
+    EXPECT_EQ(Depths(depths.end() - 3, depths.end()), (Depths{100, 401, 400}));
 }
 
 TEST_F(DriverBuildTest, MissingBackgroundPictureIsReportedAndLeftOut) {
