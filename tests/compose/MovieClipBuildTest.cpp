@@ -9,6 +9,7 @@
 #include "compose/CompositionSteps.h"
 #include "compose/MovieClipTestSupport.h"
 #include "compose/movieclip/MovieClipPlacement.h"
+#include "compose/slideshow/PhotoCache.h"
 #include "flash/FlashMovie.h"
 #include "flash/FlashPlaceObject.h"
 #include "flash/FlashSprite.h"
@@ -326,8 +327,8 @@ class ClipCharacterStep : public ::testing::Test {
     }
     void Run() {
         movie_ = CreateMainMovie(project_);
-        TBuildContext context{project_, home_.Folder(), product_, reporter_,
-                              random_,  state_,         *movie_,  fonts_};
+        TBuildContext context{project_, home_.Folder(), product_, reporter_, random_,
+                              state_,   *movie_,        fonts_,   photos_};
         state_.Bounds.Reset(project_);
         BuildMovieClips(context);
     }
@@ -343,6 +344,7 @@ class ClipCharacterStep : public ::testing::Test {
     TRandomSource random_{7};
     TBuildState state_;
     TFontEngine fonts_;
+    TPhotoCache photos_;
     std::unique_ptr<TFlashMovie> movie_;
 };
 
