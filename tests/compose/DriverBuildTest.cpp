@@ -132,7 +132,8 @@ TEST_F(DriverBuildTest, MouseEffectComesFromTheProgramResources) {
 }
 
 TEST_F(DriverBuildTest, ButtonsGiveTheEntranceSprite) {
-    project.SetIndex("buttonindex2", 1);
+    WriteStandInMovie(home.Path("resources/Button2_1.swf"), 95, 95, 0x33CC66);
+    project.SetIndex("buttonindex2", 2);
     EXPECT_EQ(DepthsInFrame(Build(), 1), (Depths{270, 3003, 3004, 1300, 998}));
     // The slideshow holder, the buttons and the static texts each take one step.
     EXPECT_EQ(run.State.EntranceCounter, 4);
