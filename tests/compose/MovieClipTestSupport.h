@@ -97,7 +97,9 @@ struct TClipMovie {
 
 namespace detail {
 
-constexpr uint16_t kDriverDepths[] = {1299, 3003, 3004};
+// Layers every build places: the slideshow holder, the button holder, the invisible link and the
+// static-text entrance.
+constexpr uint16_t kDriverDepths[] = {270, 1299, 3003, 3004, 998};
 
 inline bool IsDriverDepth(uint16_t depth) {
     return std::find(std::begin(kDriverDepths), std::end(kDriverDepths), depth) !=
