@@ -3,6 +3,8 @@
 // character, which files each routine reads, and the errors of missing or damaged effect movies.
 #include <gtest/gtest.h>
 
+#include "compose/slideshow/PhotoCache.h"
+
 #include <cmath>
 #include <numeric>
 
@@ -326,8 +328,8 @@ class ClipCharacterStep : public ::testing::Test {
     }
     void Run() {
         movie_ = CreateMainMovie(project_);
-        TBuildContext context{project_, home_.Folder(), product_, reporter_,
-                              random_,  state_,         *movie_,  fonts_};
+        TBuildContext context{project_, home_.Folder(), product_, reporter_, random_,
+                              state_,   *movie_,        fonts_,   photos_};
         state_.Bounds.Reset(project_);
         BuildMovieClips(context);
     }
@@ -343,6 +345,7 @@ class ClipCharacterStep : public ::testing::Test {
     TRandomSource random_{7};
     TBuildState state_;
     TFontEngine fonts_;
+    TPhotoCache photos_;
     std::unique_ptr<TFlashMovie> movie_;
 };
 
