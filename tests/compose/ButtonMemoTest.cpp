@@ -6,6 +6,7 @@
 
 #include "ComposeTestSupport.h"
 #include "MovieStructure.h"
+#include "StepRun.h"
 #include "flash/FlashButton.h"
 
 namespace brv::test {
@@ -211,6 +212,38 @@ TEST_F(ButtonMemoTest, EmptyMemoBuildsNeitherActionsNorMemo) {
     EXPECT_EQ(Content(movie).PlacedAt(931), nullptr);
     EXPECT_TRUE(movie.ButtonStatements(ButtonID(movie, 1), kRollOver).empty());
     EXPECT_EQ(run.State.Bounds[TEffectRow::ButtonMemo], (TEffectBox{0, 0}));
+}
+
+TEST_F(ButtonMemoTest, PictureIsFittedIntoItsBoxAndCutByItsMask) {
+    // A 600 x 600 picture in a 300 x 200 box, fitted inside: 200 x 200, 50 to the right.
+    WriteJpeg(home.Path("photos/square.jpg"), 600, 600, 0x808080);
+    SelectMemoButton(1, "x");
+    project.SetText("buttonimage1", "square.jpg");
+    project.SetNumber("buttonimagewidth", 300);
+    project.SetNumber("buttonimageheight", 200);
+    project.SetNumber("buttonimagex", 10);
+    project.SetNumber("buttonimagey", 20);
+    project.SetBool("buttonimagecrop", false);
+    project.SetIndex("buttonimagebordereffect", 1);
+    const TMovieStructure movie = Build();
+    const TTimelineSeen& memo = Memo(movie, 1);
+    for (uint16_t depth : {1, 100, 200}) {
+        ASSERT_NE(memo.PlacedAt(depth), nullptr) << depth;
+        EXPECT_EQ(memo.PlacedAt(depth)->X, 60) << depth;
+        EXPECT_EQ(memo.PlacedAt(depth)->Y, 20) << depth;
+    }
+    EXPECT_EQ(memo.PlacedAt(1)->ClipDepth, 100);
+    EXPECT_EQ(run.State.Bounds[TEffectRow::ButtonImage], (TEffectBox{300, 200}));
+    EXPECT_TRUE(std::filesystem::exists(home.Path("temp/buttonimage1.jpg")));
+    EXPECT_EQ(run.State.LayerList[2], "Button Image");
+}
+
+TEST_F(ButtonMemoTest, MissingPictureLeavesTheMemoWithoutIt) {
+    SelectMemoButton(1, "x");
+    project.SetText("buttonimage1", "gone.jpg");
+    const TMovieStructure movie = Build();
+    EXPECT_EQ(Memo(movie, 1).PlacedAt(100), nullptr);
+    EXPECT_EQ(run.State.Bounds[TEffectRow::ButtonImage], (TEffectBox{0, 0}));
 }
 
 TEST_F(ButtonMemoTest, MissingPanelMovieFailsTheBuildNamingIt) {

@@ -3,6 +3,8 @@
 // character, which files each routine reads, and the errors of missing or damaged effect movies.
 #include <gtest/gtest.h>
 
+#include "compose/slideshow/PhotoCache.h"
+
 #include <cmath>
 #include <numeric>
 

@@ -334,6 +334,12 @@ RenderResult ResultFromJson(const JsonValue& json, const fs::path& imageFile) {
                                                                                : "");
         }
     }
+    if (const JsonValue* pages = json.Find("navigations");
+        pages && pages->GetKind() == JsonValue::Kind::Array) {
+        for (const JsonValue& page : pages->AsArray()) {
+            result.navigations.push_back({StringMember(page, "url"), StringMember(page, "target")});
+        }
+    }
     if (!result.ok) {
         return result;
     }

@@ -52,14 +52,22 @@ struct RenderJob {
     std::filesystem::path png;
 };
 
+// A page that the movie asked the browser to open (getURL); the URL made absolute against the
+// player page's address.
+struct OpenedPage {
+    std::string url;
+    std::string target;
+};
+
 struct RenderResult {
     bool ok = false;
     std::string error;  // why the movie failed: panic, error line, not ready in time, ...
     RenderedImage image;
     double frameRate = 0;
     int frameCount = 0;
-    double timeMs = 0;                 // player time at which the image was read
-    std::vector<std::string> console;  // the player's console lines for this movie
+    double timeMs = 0;                    // player time at which the image was read
+    std::vector<std::string> console;     // the player's console lines for this movie
+    std::vector<OpenedPage> navigations;  // in the order the movie asked for them
 };
 
 struct HarnessOptions {

@@ -6,8 +6,8 @@
 
 #include "compose/MovieImport.h"
 #include "compose/ScriptStatements.h"
-#include "compose/buttons/CaptionFont.h"
 #include "compose/buttons/MemoSteps.h"
+#include "compose/statictext/TextFonts.h"
 #include "flash/FlashActionScript.h"
 #include "flash/FlashMovie.h"
 #include "flash/FlashPlaceObject.h"
@@ -86,7 +86,7 @@ void AddShadowBox(TBuildContext& context, TFlashSprite& memo, const TMemoPairs& 
     memo.PlaceObject(box, kShadowBoxDepth)->SetPosition(x, y);
 
     const TFontValue& font = project.GetFont("buttonmemofont");
-    TFlashFont* device = context.Movie.AddFont(context.Fonts, CaptionFontDescription(font), true);
+    TFlashFont* device = context.Movie.AddFont(context.Fonts, FontDescriptionOf(font), true);
     TFlashText* field = context.Movie.AddDynamicText(
         "", texts.Topics[0] + "\r\n" + texts.Memos[0], {0, 0, width, height}, device,
         OpaqueWord(project.GetColor("buttonmemofontcolor"), 255));

@@ -5,8 +5,8 @@
 #include "compose/ScriptStatements.h"
 #include "compose/buttons/ButtonLayout.h"
 #include "compose/buttons/ButtonSteps.h"
-#include "compose/buttons/CaptionFont.h"
 #include "compose/buttons/LinkAddress.h"
+#include "compose/statictext/TextFonts.h"
 #include "flash/FlashActionScript.h"
 #include "flash/FlashButton.h"
 #include "flash/FlashMovie.h"
@@ -60,9 +60,8 @@ TButtonBox AddCaption(TBuildContext& context, int number, const TButtonBox& box,
     const std::string caption = project.GetText(Control("buttontext#", number));
     const TFontValue& font = project.GetFont("buttonfont");
     const TCaptionBox layout =
-        LayOutCaption(box, MeasureCaption(context.Fonts, font, caption), position);
-    TFlashFont* flashFont =
-        context.Movie.AddFont(context.Fonts, CaptionFontDescription(font), false);
+        LayOutCaption(box, MeasureStaticText(context.Fonts, font, caption), position);
+    TFlashFont* flashFont = context.Movie.AddFont(context.Fonts, FontDescriptionOf(font), false);
     flashFont->SetLayout(true);
     const uint32_t color =
         ColorToSWFRGBA(static_cast<uint32_t>(project.GetColor("buttonfontcolor")), kOpaque);

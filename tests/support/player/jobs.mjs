@@ -15,7 +15,8 @@
 //   timeoutMs  optional: how long the movie may take to be ready (default 30000 wall-clock ms)
 //
 // A result per job: {"ok":true,"width","height","frameRate","frameCount","timeMs"} or
-// {"ok":false,"error":"..."}; both carry "console": the player's console lines for that job.
+// {"ok":false,"error":"..."}; both carry "console": the player's console lines for that job, and
+// "navigations": the pages the movie asked to open ({"url","target"}, the URL made absolute).
 
 const mouseActions = new Set(["move", "down", "up", "click", "wait"]);
 

@@ -2,6 +2,7 @@
 // player's wasm takes seconds; each movie is a new load() on the same player element.
 import fs from "node:fs";
 import { setTimeout as sleep } from "node:timers/promises";
+import { watchNavigations } from "./navigation.mjs";
 
 const readyStateLoaded = 2;
 const defaultTimeoutMs = 30000;
@@ -42,6 +43,7 @@ export class PlayerSession {
         this.page = null;
         this.lines = [];
         this.pageErrors = [];
+        this.navigations = [];
         this.buttonDown = false;
         this.viewport = null;
     }
@@ -52,6 +54,9 @@ export class PlayerSession {
         this.buttonDown = false;
         this.page.on("console", (message) => this.lines.push(message.text()));
         this.page.on("pageerror", (error) => this.pageErrors.push(String(error.message ?? error)));
+        await watchNavigations(this.page, this.server.origin, (opened) =>
+            this.navigations.push(opened),
+        );
         await this.page.goto(`${this.server.origin}/`);
         await this.page.waitForFunction(() => window.brvStage && window.RufflePlayer);
     }
@@ -70,6 +75,7 @@ export class PlayerSession {
     async render(job) {
         this.lines = [];
         this.pageErrors = [];
+        this.navigations = [];
         const started = Date.now();
         let result;
         let needsNewPage = false;
@@ -82,6 +88,7 @@ export class PlayerSession {
             result = { ok: false, error: error.message };
         }
         result.console = this.lines.slice(0, 200);
+        result.navigations = this.navigations.slice(0, 50);
         if (needsNewPage) {
             await this.reopen();
         }

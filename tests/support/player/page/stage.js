@@ -9,6 +9,9 @@ window.brvStage = (() => {
         letterbox: "off",
         contextMenu: "off",
         preferredRenderer: "canvas",
+        // As a page that embeds its movie from its own site ("sameDomain"): getURL may open a
+        // page in the player's own window.
+        allowScriptAccess: true,
     };
     let player = null;
 
