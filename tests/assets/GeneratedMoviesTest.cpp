@@ -107,7 +107,7 @@ TEST_F(ProgramFolderTest, TheSetLandsWhereTheProgramLooksAndASecondRunChangesNot
     for (const char* file :
          {"resources/snow.swf", "resources/Button1over.swf", "albumboader/nail.swf",
           "albumboader/now_loading1.swf", "prevswf/album7.swf", "demo.swf", "mc_thumb/delete2.gif",
-          "sound/dee.wav"}) {
+          "sound/dee.wav", "dee.wav"}) {
         EXPECT_TRUE(fs::exists(root_ / file)) << file;
     }
     // A catalogue entry without a program resource ships as one zlib stream of the movie.
