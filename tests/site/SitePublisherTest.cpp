@@ -1,8 +1,6 @@
 // Publishing: the published layout and its references, shared templates copied once, the
 // player in or out, other files left alone, and a failure that leaves no page behind.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "SiteTestSupport.h"
 #include "project/ProjectError.h"
@@ -81,19 +79,15 @@ TEST_F(SitePublisherTest, LeavesOtherFilesAloneAndThePlayerOutOnRequest) {
 }
 
 TEST_F(SitePublisherTest, FailureNamesTheFileAndWritesNoPage) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not stop the root user";
-    }
     TSiteFixture::GivePage(project, 1, "N16");
-    fs::create_directories(Out("images"));
-    chmod(Out("images").c_str(), 0500);
+    // A file where the picture folder must go: nothing of the site can be written below it.
+    WriteText(Out("images"), "not a folder");
     try {
         Publish();
-        ADD_FAILURE() << "publishing into a read-only picture folder succeeded";
+        ADD_FAILURE() << "publishing succeeded with a file in place of the picture folder";
     } catch (const ProjectError& error) {
         EXPECT_NE(std::string(error.what()).find("images"), std::string::npos) << error.what();
     }
-    chmod(Out("images").c_str(), 0700);
     EXPECT_FALSE(fs::exists(Out("index.html")));
 }
 
