@@ -11,13 +11,13 @@
 #include "flash/FlashSprite.h"
 #include "project/Project.h"
 #include "project/UserFiles.h"
+#include "project/catalogue/LoaderAndSoundLists.h"
 #include "swf/Numeric.h"
 
 namespace brv {
 
 namespace {
 
-constexpr int32_t kSoundOptionLoop = 0;
 constexpr std::string_view kSoundMovieName = "temp.swf";
 constexpr std::string_view kSoundInstanceName = "bgsound";
 
@@ -27,9 +27,8 @@ TFlashSprite* ImportSoundControl(TBuildContext& context) {
     if (index <= 0) {
         return nullptr;
     }
-    const std::string name = "sound_control" + std::to_string(index) + ".swf";
-    return &ImportSpriteFile(context.Movie,
-                             context.Folder.AssetPath(TAssetFolder::AlbumBorder, name));
+    return &ImportSpriteFile(context.Movie, context.Folder.AssetPath(TAssetFolder::AlbumBorder,
+                                                                     SoundControlFileName(index)));
 }
 
 // Builds the background sound movie and writes it; returns its file.
@@ -47,7 +46,7 @@ std::filesystem::path WriteSoundMovie(TBuildContext& context, const std::filesys
         movie.PlaceObject(control, context.State.Depths.SoundControl);
     }
     movie.ShowFrame(static_cast<int>(RoundHalfEven(fps * stream.Duration())));
-    if (project.GetIndex("bgsoundoption") != kSoundOptionLoop) {
+    if (project.GetIndex("bgsoundoption") != static_cast<int32_t>(TSoundOption::Loop)) {
         movie.FrameActions().Stop();
         movie.ShowFrame(1);
     }

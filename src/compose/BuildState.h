@@ -3,14 +3,18 @@
 // counter and the other values that a build resets at its start and its builders fill in; and the
 // layer list of the last successful build. The main window (or the command line) owns one.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "compose/DepthPlan.h"
 #include "compose/EffectBounds.h"
+#include "compose/SlideshowParts.h"
 
 namespace brv {
 
+class TFlashShape;
+class TAnimatedTextBuild;
 class TFlashSprite;
 
 // The animated text's text metrics at scale 1: the widest line (characters × letter spacing plus
@@ -37,9 +41,18 @@ struct TBuildState {
     // The sprite holding the slot-1 effect that follows the animated text (follower and banner
     // entries), or null; valid only during a build. The animated text's clip hook places it.
     TFlashSprite* ClipCharacter = nullptr;
+    // The last shape the static-image and page-background steps made (the page background when
+    // there is one, else the static image), or null; the water-wave clip shows it again.
+    TFlashShape* BackgroundShape = nullptr;
+    // The animated text of the current build (letters, frame counter), from its preparation
+    // during the composition to the end of its timeline.
+    std::shared_ptr<TAnimatedTextBuild> AnimatedText;
     // The two sprites that the buttons are built into; valid only during a build.
     TFlashSprite* ButtonContent = nullptr;
     TFlashSprite* ButtonHolder = nullptr;
+    // The slideshow's album sprite, holder sprite and photos; valid only during a build. The album
+    // thumbnails build into Slideshow.Album; the eighth button's memo shows Slideshow.Holder.
+    TSlideshowParts Slideshow;
     // Whether the current build imported a preloader (the closing jump then goes to frame 6).
     bool HasPreloader = false;
     // The layer list of the last successful build, in build order.
@@ -51,6 +64,9 @@ struct TBuildState {
         ButtonContent = nullptr;
         ButtonHolder = nullptr;
         ClipCharacter = nullptr;
+        AnimatedText.reset();
+        Slideshow = {};
+        BackgroundShape = nullptr;
     }
 };
 

@@ -33,8 +33,17 @@ void CloseEmptyTextFrames(TBuildContext& context);
 // The effect builders of the other steps.
 void MeasureAnimatedText(TBuildContext& context, bool guarded);
 void BuildSlideshowAndAlbum(TBuildContext& context);
+// The album thumbnails, called by the slideshow when "thumbenabled" is on, into
+// State.Slideshow.Album: the thumbnail of photo `index` right after that photo is built (its entry
+// in State.Slideshow.Photos exists then), the page bar and grid mask after the last photo when the
+// photos fill more than one grid page, then the album's frame actions and the box button.
+void BuildAlbumThumbnail(TBuildContext& context, int index);
+void BuildPageBar(TBuildContext& context);
+void BuildBoxButton(TBuildContext& context);
 void BuildNavigationButton(TBuildContext& context, int number);
+// Its first step is PrepareAnimatedText: the animated text's font, bounds and shadow band.
 void BuildStaticTextsAndMemos(TBuildContext& context);
+void PrepareAnimatedText(TBuildContext& context);
 void BuildStaticImage(TBuildContext& context);
 void BuildMovieClips(TBuildContext& context);
 void BuildAnimatedText(TBuildContext& context);

@@ -1,13 +1,14 @@
 // The effects the driver takes from ready-made movies: the mouse effect (a program resource) and
 // the preloader (a now-loading movie of the albumboader folder).
 #include "compose/CompositionSteps.h"
-#include "compose/MouseEffectNames.h"
 #include "compose/MovieImport.h"
 #include "flash/FlashMovie.h"
 #include "flash/FlashPlaceObject.h"
 #include "flash/FlashSprite.h"
 #include "project/EffectMovie.h"
 #include "project/Project.h"
+#include "project/catalogue/LoaderAndSoundLists.h"
+#include "project/catalogue/MouseEffects.h"
 
 namespace brv {
 
@@ -35,8 +36,8 @@ void BuildPreloader(TBuildContext& context) {
     if (index <= 0) {
         return;
     }
-    const std::string name = "now_loading" + std::to_string(index) + ".swf";
-    const std::filesystem::path file = context.Folder.AssetPath(TAssetFolder::AlbumBorder, name);
+    const std::filesystem::path file =
+        context.Folder.AssetPath(TAssetFolder::AlbumBorder, PreloaderFileName(index));
     TFlashSprite& sprite = ImportSpriteFile(context.Movie, file);
     const uint16_t depth = context.State.Depths.Preloader;
     context.Movie.PlaceObject(&sprite, depth)

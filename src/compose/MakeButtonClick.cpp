@@ -6,6 +6,7 @@
 
 #include "compose/CompositionSteps.h"
 #include "compose/LayerList.h"
+#include "compose/slideshow/PhotoCache.h"
 #include "flash/FlashMovie.h"
 #include "media/FontEngine.h"
 #include "project/Project.h"
@@ -20,6 +21,11 @@ TBuildEnvironment::~TBuildEnvironment() = default;
 TFontEngine& TBuildEnvironment::Fonts() const {
     if (!fonts_) fonts_ = std::make_unique<TFontEngine>();
     return *fonts_;
+}
+
+TPhotoCache& TBuildEnvironment::Photos() const {
+    if (!photos_) photos_ = std::make_unique<TPhotoCache>();
+    return *photos_;
 }
 
 namespace {
@@ -58,7 +64,7 @@ void BuildAndWrite(TProject& project, const TBuildEnvironment& environment, TBui
     movie->Random = [&random] { return random.Next(); };
     TBuildContext context{
         project, environment.Folder, environment.Product, environment.Reporter, random, state,
-        *movie,  environment.Fonts()};
+        *movie,  environment.Fonts(), environment.Photos()};
     random.Seed(environment.FixedSeed ? *environment.FixedSeed : ClockSeed(environment));
     Compose(context);
     BuildAnimatedText(context);

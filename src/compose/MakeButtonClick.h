@@ -17,10 +17,12 @@
 #include "compose/RandomSource.h"
 #include "project/ProductSettings.h"
 #include "project/ProgramFolder.h"
+#include "project/catalogue/EffectCatalogue.h"
 
 namespace brv {
 
 class TFontEngine;
+class TPhotoCache;
 class TProject;
 
 using TBuildClock = std::function<std::chrono::system_clock::time_point()>;
@@ -34,6 +36,8 @@ struct TBuildEnvironment {
     // The font engine of the builds: opened on first use and kept, so that every rebuild reuses
     // the faces it has opened. FontError when no font system can be initialised.
     TFontEngine& Fonts() const;
+    // The slideshow's prepared photos, kept across rebuilds (see PhotoCache.h).
+    TPhotoCache& Photos() const;
     const TProgramFolder& Folder;
     TBuildReporter& Reporter;
     TProductSettings Product;
@@ -42,10 +46,12 @@ struct TBuildEnvironment {
     // ... unless a fixed seed is given (tests).
     std::optional<uint32_t> FixedSeed;
     // The caption of a movie-clip slot's effect (slot 1 to 3, item index), for the layer list.
-    std::function<std::string(int slot, int32_t index)> MovieClipCaption;
+    std::function<std::string(int slot, int32_t index)> MovieClipCaption =
+        [](int slot, int32_t index) { return std::string(EffectCaption(slot, index)); };
 
   private:
     mutable std::unique_ptr<TFontEngine> fonts_;
+    mutable std::unique_ptr<TPhotoCache> photos_;
 };
 
 struct TBuildResult {

@@ -8,6 +8,7 @@
 #include "flash/FlashActionScript.h"
 #include "flash/FlashMovie.h"
 #include "project/Project.h"
+#include "project/catalogue/LoaderAndSoundLists.h"
 #include "swf/SwfError.h"
 
 namespace brv {
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int kEmptyTextFrames = 5;
 constexpr int kClosingFrames = 2;
-constexpr int32_t kSoundOptionRestart = 2;
 constexpr uint16_t kFirstContentFrame = 2;
 constexpr uint16_t kFirstContentFrameAfterPreloader = 6;
 
@@ -44,7 +44,8 @@ void FinishMovie(TBuildContext& context) {
     TFlashActionScript& actions = movie.FrameActions();
     actions.GotoAndPlay(context.State.HasPreloader ? kFirstContentFrameAfterPreloader
                                                    : kFirstContentFrame);
-    if (context.Project.GetIndex("bgsoundoption") == kSoundOptionRestart) {
+    if (context.Project.GetIndex("bgsoundoption") ==
+        static_cast<int32_t>(TSoundOption::RestartAtFirstFrame)) {
         const std::vector<std::string> sound = {"_root", "bgsound"};
         AppendMethodCall(actions, sound, "gotoAndStop", {int32_t{0}});
         AppendMethodCall(actions, sound, "play", {});

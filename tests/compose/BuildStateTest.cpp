@@ -3,7 +3,7 @@
 
 #include "compose/DepthPlan.h"
 #include "compose/EffectBounds.h"
-#include "compose/MouseEffectNames.h"
+#include "project/catalogue/MouseEffects.h"
 #include "project/Project.h"
 
 namespace brv {

@@ -1,10 +1,18 @@
-#include "compose/MouseEffectNames.h"
+#include "project/catalogue/MouseEffects.h"
 
-#include <string_view>
+#include <array>
 
 namespace brv {
 
 namespace {
+
+constexpr std::array<std::string_view, kMouseEffectCount> kCaptions = {
+    "None",      "Bubbles2",  "Fire",      "Zentrova15", "Zentrova2", "Zentrova20", "Zentrova26",
+    "Zentrova9", "Heart",     "Light",     "Search2",    "Splider",   "MouseAS1",   "MouseAS2",
+    "MouseAS3",  "MouseAS4",  "MouseAS5",  "MouseAS6",   "MouseAS7",  "MouseAS8",   "MouseAS9",
+    "MouseAS10", "MouseAS11", "MouseAS12", "MouseAS13",  "MouseAS14", "MouseAS15",  "MouseAS16",
+    "MouseAS17", "MouseAS18", "MouseAS19", "Push Away",  "Box Boun",
+};
 
 struct TNamedEffect {
     int32_t Index;
@@ -21,6 +29,10 @@ constexpr TNamedEffect kNamedEffects[] = {
 constexpr int32_t kNumberedOffset = 11;
 
 }  // namespace
+
+std::span<const std::string_view> MouseEffectCaptions() {
+    return kCaptions;
+}
 
 std::string MouseEffectName(int32_t index) {
     if (index <= 0 || index >= kMouseEffectCount) {
