@@ -98,7 +98,11 @@ QPushButton* NamedButton(const char* name, const QString& caption, QWidget* pare
 }  // namespace
 
 TForm1::TForm1(const TProgramFolder& folder, QWidget* parent)
-    : QMainWindow(parent), folder_(folder), random_(0), undo_(new QUndoStack(this)) {
+    : QMainWindow(parent),
+      DialogRunner(ExecutePropertyDialog),
+      folder_(folder),
+      random_(0),
+      undo_(new QUndoStack(this)) {
     setObjectName(QStringLiteral("TForm1"));
     setAcceptDrops(true);
     folder_.EnsureTempFolder();
@@ -204,7 +208,7 @@ QWidget* TForm1::BuildGallery() {
         auto* grid = new QGridLayout(panels);
         grid->setSpacing(4);
         grid->setContentsMargins(4, 4, 4, 4);
-        constexpr int kColumns = 9;
+        constexpr int kColumns = 8;
         int cell = 0;
         for (const TGalleryItem& item : page.Items) {
             auto* panel = new QToolButton(panels);
@@ -281,6 +285,7 @@ QWidget* TForm1::BuildFlashEditor() {
         displayzoom_->addItem(QString::fromLatin1(zoom.Caption));
     }
     displayzoom_->setCurrentIndex(kDefaultDisplayZoom);
+    displayzoom_->setMinimumContentsLength(5);
     for (QWidget* w : {static_cast<QWidget*>(play), static_cast<QWidget*>(pause),
                        static_cast<QWidget*>(rewind), static_cast<QWidget*>(displayzoom_)}) {
         controlRow->addWidget(w);
@@ -305,7 +310,7 @@ QWidget* TForm1::BuildFlashEditor() {
 
     auto* sideWidget = new QWidget;
     sideWidget->setLayout(side);
-    sideWidget->setFixedWidth(260);
+    sideWidget->setFixedWidth(310);
     row->addWidget(sideWidget);
     auto* scrollbox6 = new QScrollArea;
     scrollbox6->setObjectName(QStringLiteral("scrollbox6"));
@@ -455,7 +460,7 @@ void TForm1::suiButton1Click() {
 void TForm1::ExecuteDialog(const char* dialog, int page) {
     try {
         const TProject before = project_;
-        if (!ExecutePropertyDialog(this, project_, folder_, dialog, page)) {
+        if (!DialogRunner(this, project_, folder_, dialog, page)) {
             return;
         }
         auto changes = TChangeValues::Difference(before, project_);

@@ -6,7 +6,9 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string_view>
 
 #include "compose/BuildState.h"
 #include "compose/RandomSource.h"
@@ -49,6 +51,12 @@ class TForm1 : public QMainWindow {
     bool MakeButtonClick();
     // Opens a dialog by its name on a page and records its changes as one step.
     void ExecuteDialog(const char* dialog, int page);
+
+    // How a command button opens its dialog (tests replace it to watch the calls).
+    using TDialogRunner =
+        std::function<bool(QWidget* parent, TProject& project, const TProgramFolder& folder,
+                           std::string_view dialog, int page)>;
+    TDialogRunner DialogRunner;
 
     TProject& Project() { return project_; }
     QUndoStack& UndoStack() { return *undo_; }
