@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "editor/TShockwaveFlashEx.h"
 #include "project/ProgramFolder.h"
 #include "shell/TForm1.h"
 
@@ -61,6 +62,12 @@ int main(int argc, char** argv) {
             window.LoadProjectFile(projects.first());
         }
     });
+    if (parser.isSet(ready)) {
+        QObject::connect(&window.FlashPlayer(), &brv::TShockwaveFlashEx::PageLoaded, &window, [&] {
+            std::printf("brivanta: player ready %lld\n", static_cast<long long>(clock.elapsed()));
+            std::fflush(stdout);
+        });
+    }
     window.showMaximized();
     QTimer::singleShot(0, &window, &brv::TForm1::RunStartup);
     return QApplication::exec();

@@ -353,15 +353,11 @@ QWidget* TForm1::BuildHtmlEditor() {
     auto* browserPanel = new QGroupBox(QStringLiteral("Web Browser"));
     browserPanel->setObjectName(QStringLiteral("webbrowserpanel"));
     auto* browserBox = new QVBoxLayout(browserPanel);
-    WebBrowser1_ = new QWebEngineView;
-    WebBrowser1_->setObjectName(QStringLiteral("WebBrowser1"));
+    // The browser is made when the page is first shown: the designer starts without it.
+    browserBox_ = browserBox;
     WebLink_ = new QLabel(QStringLiteral("Link"));
     WebLink_->setObjectName(QStringLiteral("WebLink"));
-    browserBox->addWidget(WebBrowser1_, 1);
     browserBox->addWidget(WebLink_);
-    connect(WebBrowser1_, &QWebEngineView::loadFinished, this, [this] {
-        WebLink_->setText(QStringLiteral("[%1]").arg(WebBrowser1_->url().toString()));
-    });
     row->addWidget(browserPanel, 1);
     return page;
 }
@@ -692,6 +688,18 @@ void TForm1::dropEvent(QDropEvent* event) {
     }
 }
 
+QWebEngineView* TForm1::Browser() {
+    if (WebBrowser1_ == nullptr) {
+        WebBrowser1_ = new QWebEngineView;
+        WebBrowser1_->setObjectName(QStringLiteral("WebBrowser1"));
+        browserBox_->insertWidget(0, WebBrowser1_, 1);
+        connect(WebBrowser1_, &QWebEngineView::loadFinished, this, [this] {
+            WebLink_->setText(QStringLiteral("[%1]").arg(WebBrowser1_->url().toString()));
+        });
+    }
+    return WebBrowser1_;
+}
+
 void TForm1::ShowEditorPage(int pageIndex) {
     HTMLEditor1_->setChecked(pageIndex == 1);
     FlashEditor1_->setChecked(pageIndex == 0);
@@ -700,9 +708,12 @@ void TForm1::ShowEditorPage(int pageIndex) {
         return;
     }
     if (pageIndex == 0) {
-        WebBrowser1_->setUrl(QUrl(QStringLiteral("about:blank")));
+        if (WebBrowser1_ != nullptr) {
+            WebBrowser1_->setUrl(QUrl(QStringLiteral("about:blank")));
+        }
         return;
     }
+    Browser();
     const int page = std::max(1, htmlPages_->checkedId());
     const auto file =
         folder_.WorkingFile(page == 1 ? "index.html" : "page" + std::to_string(page) + ".html");

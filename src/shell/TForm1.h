@@ -27,6 +27,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QUndoStack;
+class QVBoxLayout;
 class QWebEngineView;
 
 namespace brv {
@@ -97,6 +98,7 @@ class TForm1 : public QMainWindow {
     // Loads into the project and records the change as one step; restores the project on failure.
     bool LoadInto(const std::filesystem::path& file, const QString& stepText);
     void displayzoomChange(int item);
+    QWebEngineView* Browser();
 
     TProgramFolder folder_;
     TProject project_;
@@ -122,6 +124,7 @@ class TForm1 : public QMainWindow {
     QButtonGroup* htmlPages_ = nullptr;
     QWebEngineView* WebBrowser1_ = nullptr;
     QLabel* WebLink_ = nullptr;
+    QVBoxLayout* browserBox_ = nullptr;
     QAction* ShowSamples1_ = nullptr;
     QAction* FlashEditor1_ = nullptr;
     QAction* HTMLEditor1_ = nullptr;
