@@ -12,7 +12,8 @@ class TProgramFolder;
 
 // Shows the named dialog modally on `page` (-1: the page it shows now), bound to `project`.
 // Returns true when the user closed it with OK; the caller then rebuilds. Cancel or Escape
-// leaves the project unchanged.
+// leaves the project unchanged. The memo editors take the page as the item they edit:
+// "Tbuttonmemoform" the memo of button page + 1, "Tpagememoform" the text of web page page + 1.
 bool ExecutePropertyDialog(QWidget* parent, TProject& project, const TProgramFolder& folder,
                            std::string_view dialog, int page = -1);
 
