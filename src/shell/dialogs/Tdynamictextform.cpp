@@ -59,7 +59,8 @@ QWidget* Tdynamictextform::TextPage() {
                            {tr("Delay Time(ms):"), Spin("PageDelayTime", kTimeStep)}});
     QGroupBox* band = Group(tr("Shadow Rect"), {{{}, Check("lettershadowpanel", tr("Shadow Rect"))},
                                                 {tr("Color:"), Colour("lettershadowcolor")}});
-    return Across({Down({GroupOf(tr("Text"), {text}), font}), Down({layout, timing, band})});
+    return Across(
+        {Down({GroupOf(tr("Text"), {text}), Across({font})}), Down({layout, timing, band})});
 }
 
 QWidget* Tdynamictextform::EffectPage() {

@@ -48,7 +48,7 @@ Thtmltopiceditform::Thtmltopiceditform(TProject& project, const TProgramFolder& 
         connect(edit, &QPushButton::clicked, this, [this, n] { EditPage(n); });
         pages->addTab(Form({{tr("Title:"), Edit(Numbered("ButtonLocalwebpagetitle", n).c_str())},
                             {tr("Topic/Memo:"), text},
-                            {{}, edit}}),
+                            {{}, Across({edit})}}),
                       tr("Page%1").arg(n));
     }
     auto* noPage =
