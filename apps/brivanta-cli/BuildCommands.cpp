@@ -1,7 +1,8 @@
-// build and save-roundtrip: load a project as the designer does, then rebuild its movie or save it
-// again.
+// build, publish and save-roundtrip: load a project as the designer does, then rebuild its movie
+// (and the site's working pages), publish the site, or save the project again.
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -11,6 +12,8 @@
 #include "project/Project.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectWriter.h"
+#include "site/SitePages.h"
+#include "site/SitePublisher.h"
 
 namespace brv::cli {
 
@@ -59,32 +62,85 @@ class TErrorStreamReporter : public TBuildReporter {
     }
 };
 
-}  // namespace
-
-int Build(const std::vector<std::string>& args) {
-    const TBuildArguments parsed = ParseBuildArguments(args);
-    const TProgramFolder folder(parsed.Home);
+// Loads the project and rebuilds it as the designer does: the movie, then the working pages.
+// Nothing when the build failed (its messages are on standard error).
+std::optional<TBuildResult> LoadAndBuild(TProject& project, const TProgramFolder& folder,
+                                         const std::filesystem::path& projectFile) {
     folder.EnsureTempFolder();
-    TProject project;
     TLoadOptions options;
     options.LoadPreviewPicture = LoadPreviewPictureSize;
-    LoadProject(project, parsed.Project, folder, options);
+    LoadProject(project, projectFile, folder, options);
 
     TErrorStreamReporter reporter;
     TBuildEnvironment environment{folder, reporter};
     environment.Product = options.Product;
     TBuildState state;
     TRandomSource random;
-    const TBuildResult result = MakeButtonClick(project, environment, state, random);
+    TBuildResult result = MakeButtonClick(project, environment, state, random);
     if (!result.Succeeded) {
+        return std::nullopt;
+    }
+    RegenerateSitePages(project, environment);
+    return result;
+}
+
+constexpr const char* kPublishUsage =
+    "usage: brivanta-cli publish PROJECT.fls OUTDIR [--home DIR] [--no-player]";
+
+}  // namespace
+
+int Build(const std::vector<std::string>& args) {
+    const TBuildArguments parsed = ParseBuildArguments(args);
+    const TProgramFolder folder(parsed.Home);
+    TProject project;
+    const std::optional<TBuildResult> result = LoadAndBuild(project, folder, parsed.Project);
+    if (!result) {
         return 1;
     }
     if (!parsed.Output.empty()) {
-        std::filesystem::copy_file(result.MovieFile, parsed.Output,
+        std::filesystem::copy_file(result->MovieFile, parsed.Output,
                                    std::filesystem::copy_options::overwrite_existing);
     }
-    for (const std::string& line : result.LayerList) {
+    for (const std::string& line : result->LayerList) {
         std::printf("%s\n", line.c_str());
+    }
+    return 0;
+}
+
+int Publish(const std::vector<std::string>& args) {
+    std::vector<std::string> positional;
+    std::filesystem::path home = ProgramDirectory();
+    bool includePlayer = true;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--home" && i + 1 < args.size()) {
+            home = args[++i];
+        } else if (args[i] == "--no-player") {
+            includePlayer = false;
+        } else if (args[i].starts_with("-") || positional.size() == 2) {
+            throw std::invalid_argument(kPublishUsage);
+        } else {
+            positional.push_back(args[i]);
+        }
+    }
+    if (positional.size() != 2) {
+        throw std::invalid_argument(kPublishUsage);
+    }
+    const std::filesystem::path projectFile = positional[0];
+    const TProgramFolder folder(home);
+    TProject project;
+    if (!LoadAndBuild(project, folder, projectFile)) {
+        return 1;
+    }
+    TPublishOptions options;
+    options.MovieFile = std::filesystem::path(positional[1]) / projectFile.stem();
+    options.MovieFile += ".swf";
+    options.IncludePlayer = includePlayer;
+    const TPublishResult published = PublishSite(project, folder, options);
+    std::printf("%s\n", options.MovieFile.string().c_str());
+    for (const int page : published.Pages) {
+        const std::filesystem::path file =
+            std::filesystem::path(positional[1]) / PageFileName(page);
+        std::printf("%s\n", file.string().c_str());
     }
     return 0;
 }

@@ -8,6 +8,7 @@ namespace brv::cli {
 int Dump(const std::vector<std::string>& args);
 int Copy(const std::vector<std::string>& args);
 int Build(const std::vector<std::string>& args);
+int Publish(const std::vector<std::string>& args);
 int SaveRoundtrip(const std::vector<std::string>& args);
 
 }  // namespace brv::cli

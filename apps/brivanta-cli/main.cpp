@@ -25,6 +25,10 @@ constexpr TCommand kCommands[] = {
      "build PROJECT.fls [-o OUT.swf] [--home DIR]\n"
      "                                rebuild the project's movie as temp.swf (and OUT)",
      brv::cli::Build},
+    {"publish",
+     "publish PROJECT.fls OUTDIR [--home DIR] [--no-player]\n"
+     "                                build and publish the site into OUTDIR",
+     brv::cli::Publish},
     {"save-roundtrip", "save-roundtrip IN.fls OUT.fls  load a project and save it again",
      brv::cli::SaveRoundtrip},
 };

@@ -3,6 +3,7 @@
 // counter and the other values that a build resets at its start and its builders fill in; and the
 // layer list of the last successful build. The main window (or the command line) owns one.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 
 namespace brv {
 
+class TFlashShape;
+class TAnimatedTextBuild;
 class TFlashSprite;
 
 // The animated text's text metrics at scale 1: the widest line (characters × letter spacing plus
@@ -38,6 +41,12 @@ struct TBuildState {
     // The sprite holding the slot-1 effect that follows the animated text (follower and banner
     // entries), or null; valid only during a build. The animated text's clip hook places it.
     TFlashSprite* ClipCharacter = nullptr;
+    // The last shape the static-image and page-background steps made (the page background when
+    // there is one, else the static image), or null; the water-wave clip shows it again.
+    TFlashShape* BackgroundShape = nullptr;
+    // The animated text of the current build (letters, frame counter), from its preparation
+    // during the composition to the end of its timeline.
+    std::shared_ptr<TAnimatedTextBuild> AnimatedText;
     // The two sprites that the buttons are built into; valid only during a build.
     TFlashSprite* ButtonContent = nullptr;
     TFlashSprite* ButtonHolder = nullptr;
@@ -55,7 +64,9 @@ struct TBuildState {
         ButtonContent = nullptr;
         ButtonHolder = nullptr;
         ClipCharacter = nullptr;
+        AnimatedText.reset();
         Slideshow = {};
+        BackgroundShape = nullptr;
     }
 };
 

@@ -17,6 +17,7 @@
 #include "compose/RandomSource.h"
 #include "project/ProductSettings.h"
 #include "project/ProgramFolder.h"
+#include "project/catalogue/EffectCatalogue.h"
 
 namespace brv {
 
@@ -45,7 +46,8 @@ struct TBuildEnvironment {
     // ... unless a fixed seed is given (tests).
     std::optional<uint32_t> FixedSeed;
     // The caption of a movie-clip slot's effect (slot 1 to 3, item index), for the layer list.
-    std::function<std::string(int slot, int32_t index)> MovieClipCaption;
+    std::function<std::string(int slot, int32_t index)> MovieClipCaption =
+        [](int slot, int32_t index) { return std::string(EffectCaption(slot, index)); };
 
   private:
     mutable std::unique_ptr<TFontEngine> fonts_;

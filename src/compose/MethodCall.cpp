@@ -24,4 +24,17 @@ void AppendMethodCall(TFlashActionScript& script, const std::vector<std::string>
     script.Pop();
 }
 
+void AppendSetMember(TFlashActionScript& script, const std::vector<std::string>& path,
+                     const std::string& member, const TPushValue& value) {
+    script.Push(path.front().c_str());
+    script.GetVariable();
+    for (size_t i = 1; i < path.size(); ++i) {
+        script.Push(path[i].c_str());
+        script.GetMember();
+    }
+    script.Push(member.c_str());
+    script.Push(value);
+    script.SetMember();
+}
+
 }  // namespace brv

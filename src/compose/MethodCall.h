@@ -16,4 +16,10 @@ class TFlashActionScript;
 void AppendMethodCall(TFlashActionScript& script, const std::vector<std::string>& path,
                       const std::string& method, std::initializer_list<TPushValue> arguments);
 
+// Appends the actions of an assignment to a member on an object path, such as
+// this.ownphotos1.scrollbutt0._visible = false: the path (as above), the member name, the value,
+// SetMember.
+void AppendSetMember(TFlashActionScript& script, const std::vector<std::string>& path,
+                     const std::string& member, const TPushValue& value);
+
 }  // namespace brv

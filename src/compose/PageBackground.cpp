@@ -53,6 +53,7 @@ TFlashShape* MoviePageRectangle(TBuildContext& context) {
 }
 
 TFlashPlaceObject* PlaceBackground(TBuildContext& context, TFlashShape* shape) {
+    context.State.BackgroundShape = shape;
     return context.Movie.PlaceObject(shape, context.State.Depths.PageBackground);
 }
 

@@ -193,6 +193,19 @@ void TFlashImage::TakeBmpFormat(TBMPReader& picture) {
     }
 }
 
+void TFlashImage::SetJpegData(std::vector<uint8_t> data, uint16_t width, uint16_t height,
+                              std::string name) {
+    fileName_ = std::move(name);
+    isJpeg_ = true;
+    hasAlpha_ = false;
+    picture_.reset();
+    paletteCount_ = 0;
+    data_ = std::move(data);
+    dataKind_ = TDataKind::JpegReencoded;
+    width_ = width;
+    height_ = height;
+}
+
 // ---- transparency
 
 void TFlashImage::SetTransparentColor(uint32_t color) {

@@ -50,6 +50,9 @@ class TFlashImage : public TFlashIDObject {
     // MediaError naming the file when it cannot be read, is damaged, or has another extension.
     void LoadFile(const std::filesystem::path& fileName);
 
+    // A baseline JPEG picture made in memory: written as it is, under `name` in errors.
+    void SetJpegData(std::vector<uint8_t> data, uint16_t width, uint16_t height, std::string name);
+
     // Colour-mapped pictures only: every palette entry of the colour's red, green and blue takes
     // the colour's alpha byte (colour word: red in the low byte, alpha in the top byte); an entry
     // made fully transparent also becomes black.

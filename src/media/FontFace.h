@@ -54,6 +54,8 @@ class TFontFace {
     const TFontMetrics& Metrics() const { return metrics_; }
     int UnitsPerEm() const { return unitsPerEm_; }
 
+    // True when the font has a glyph of its own for the character (not the missing glyph).
+    bool HasGlyph(char16_t code) const { return GlyphIndex(code) != 0; }
     // The A + B + C widths of the character.
     int32_t Advance(char16_t code);
     // Outline and advance. A glyph without outline data (a space, a broken glyph) has an

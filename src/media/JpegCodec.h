@@ -33,6 +33,16 @@ bool IsProgressiveJpeg(std::span<const uint8_t> data, const std::string& name);
 // Decodes any JPEG picture the library reads (grey, colour, CMYK; baseline or progressive).
 // Damaged entropy data is decoded as far as it goes, the rest grey.
 TRgbPicture DecodeJpeg(std::span<const uint8_t> data, const std::string& name);
+// How a picture is decoded for a target size: the library's scaled decoding (1/2, 1/4 or 1/8) is
+// used as long as the result stays at least MinWidth x MinHeight; damaged data (a picture cut
+// short, corrupt entropy data) throws MediaError instead of decoding grey.
+struct TJpegDecodeOptions {
+    uint32_t MinWidth = 0;
+    uint32_t MinHeight = 0;
+    bool RejectDamaged = false;
+};
+TRgbPicture DecodeJpeg(std::span<const uint8_t> data, const std::string& name,
+                       const TJpegDecodeOptions& options);
 // Encodes the picture as JPEG: baseline unless `progressive`, with the given quality (1 to 100)
 // or the encoder's default.
 std::vector<uint8_t> EncodeJpeg(const TRgbPicture& picture, const std::string& name,

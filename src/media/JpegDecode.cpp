@@ -29,6 +29,8 @@ void CheckScanCount(j_common_ptr cinfo) {
 struct TDecodeJob {
     std::span<const uint8_t> data;
     TRgbPicture* picture = nullptr;  // null: read the header only
+    TJpegDecodeOptions options;
+    bool damaged = false;
     TJpegHeaderInfo info;
     bool tooLarge = false;
     std::vector<uint8_t> row;
@@ -66,9 +68,27 @@ void CopyRow(TDecodeJob& job, uint8_t* dest) {
     }
 }
 
+// The largest scaled decoding (8 = 1/8) that keeps the picture at least the wished size.
+unsigned ScaleDenominator(const TDecodeJob& job) {
+    const auto side = [](uint32_t size, unsigned denominator) {
+        return (size + denominator - 1) / denominator;
+    };
+    for (unsigned denominator = 8; denominator > 1; denominator /= 2) {
+        if (side(job.info.Width, denominator) >= job.options.MinWidth &&
+            side(job.info.Height, denominator) >= job.options.MinHeight) {
+            return denominator;
+        }
+    }
+    return 1;
+}
+
 void DecodePixels(TDecodeJob& job) {
     jpeg_decompress_struct& cinfo = job.cinfo;
     cinfo.out_color_space = IsCmyk(cinfo.jpeg_color_space) ? JCS_CMYK : JCS_RGB;
+    if (job.options.MinWidth > 0 && job.options.MinHeight > 0) {
+        cinfo.scale_num = 1;
+        cinfo.scale_denom = ScaleDenominator(job);
+    }
     jpeg_start_decompress(&cinfo);
     TRgbPicture& picture = *job.picture;
     picture.Width = cinfo.output_width;
@@ -85,6 +105,11 @@ void DecodePixels(TDecodeJob& job) {
         CopyRow(job, picture.Pixels.data() + y * stride);
     }
     jpeg_finish_decompress(&cinfo);
+    if (job.options.RejectDamaged && cinfo.err->num_warnings > 0) {
+        // The last warning's code is still set: keep its text for the message.
+        (*cinfo.err->format_message)(reinterpret_cast<j_common_ptr>(&cinfo), job.errors.message);
+        job.damaged = true;
+    }
 }
 
 // Runs the library's steps; returns false when one failed (the message is in job.errors).
@@ -131,6 +156,10 @@ void Decode(TDecodeJob& job, const std::string& name) {
     if (!ok) {
         throw MediaError(name, std::string("cannot decode JPEG data: ") + job.errors.message);
     }
+    if (job.damaged) {
+        throw MediaError(
+            name, std::string("the JPEG data is damaged or cut short: ") + job.errors.message);
+    }
 }
 
 }  // namespace
@@ -147,10 +176,16 @@ bool IsProgressiveJpeg(std::span<const uint8_t> data, const std::string& name) {
 }
 
 TRgbPicture DecodeJpeg(std::span<const uint8_t> data, const std::string& name) {
+    return DecodeJpeg(data, name, TJpegDecodeOptions{});
+}
+
+TRgbPicture DecodeJpeg(std::span<const uint8_t> data, const std::string& name,
+                       const TJpegDecodeOptions& options) {
     TRgbPicture picture;
     TDecodeJob job;
     job.data = data;
     job.picture = &picture;
+    job.options = options;
     Decode(job, name);
     return picture;
 }

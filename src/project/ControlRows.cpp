@@ -158,6 +158,14 @@ constexpr std::array kPageTitleRows = {ByNumber(Edit("ButtonLocalwebpagetitle#",
 constexpr std::array kTopicFont = {FontButton("HTMLTopic1Font", "Arial", 12, false)};
 constexpr std::array kPageTextRows = {PageTexts(MemoText("HTMLMemoXML#", ""))};
 
+// ---- Tpagememoform (the page memo dialog: one page text's titles and memos, never saved)
+constexpr std::array kPageMemoFields = {
+    Unsaved(Edit("topic1", "")),  Unsaved(MemoText("memo1", "")), Unsaved(Edit("topic2", "")),
+    Unsaved(MemoText("memo2", "")), Unsaved(Edit("topic3", "")),  Unsaved(MemoText("memo3", "")),
+    Unsaved(Edit("topic4", "")),  Unsaved(MemoText("memo4", "")), Unsaved(Edit("Topic5", "")),
+    Unsaved(MemoText("Memo5", "")),
+};
+
 // ---- Tslideshowform (slideshow and album thumbnails)
 constexpr std::array kSlideshow = {
     Check("thumbroundrect", true),
@@ -399,6 +407,7 @@ constexpr auto kBlocks = std::to_array<TBlock>({
     {"Thtmltopiceditform", kPageTitleRows, kSevenToOne},
     {"Thtmltopiceditform", kTopicFont},
     {"Thtmltopiceditform", kPageTextRows, kOneToSeven},
+    {"Tpagememoform", kPageMemoFields},
     {"Tslideshowform", kSlideshow},
     {"Tstaticmemoform", kStaticMemoRows, kStaticMemoOrder},
     {"Tstaticmemoform", kStaticMemoShared},

@@ -21,16 +21,16 @@ std::string CheckedName(std::string_view name, std::string_view what) {
 
 }  // namespace
 
-std::vector<uint8_t> LoadEffectMovie(const TProgramFolder& folder, std::string_view name) {
+TEffectMovieFile ReadEffectMovie(const TProgramFolder& folder, std::string_view name) {
     const std::string checked = CheckedName(name, "effect movie");
     if (const auto loose = folder.FindAsset(TAssetFolder::McThumb, checked + ".swf")) {
-        return ReadProjectFileBytes(*loose);
+        return {*loose, ReadProjectFileBytes(*loose)};
     }
     if (const auto packed = folder.FindAsset(TAssetFolder::McThumb, checked + ".dat")) {
-        return LoadDatFile(*packed);
+        return {*packed, LoadDatFile(*packed)};
     }
     if (const auto resource = folder.FindAsset(TAssetFolder::Resources, checked + ".swf")) {
-        return ReadProjectFileBytes(*resource);
+        return {*resource, ReadProjectFileBytes(*resource)};
     }
     throw AssetError("effect movie \"" + checked + "\"",
                      "not found as mc_thumb/" + checked + ".swf, mc_thumb/" + checked +
@@ -38,13 +38,21 @@ std::vector<uint8_t> LoadEffectMovie(const TProgramFolder& folder, std::string_v
                          folder.Root().string());
 }
 
-std::vector<uint8_t> LoadProgramResource(const TProgramFolder& folder, std::string_view name) {
+TEffectMovieFile ReadProgramResource(const TProgramFolder& folder, std::string_view name) {
     const std::string checked = CheckedName(name, "program resource");
     if (const auto resource = folder.FindAsset(TAssetFolder::Resources, checked + ".swf")) {
-        return ReadProjectFileBytes(*resource);
+        return {*resource, ReadProjectFileBytes(*resource)};
     }
     throw AssetError("program resource \"" + checked + "\"",
                      "not found as resources/" + checked + ".swf in " + folder.Root().string());
+}
+
+std::vector<uint8_t> LoadEffectMovie(const TProgramFolder& folder, std::string_view name) {
+    return ReadEffectMovie(folder, name).Bytes;
+}
+
+std::vector<uint8_t> LoadProgramResource(const TProgramFolder& folder, std::string_view name) {
+    return ReadProgramResource(folder, name).Bytes;
 }
 
 bool ConvertLooseEffectToDat(const TProgramFolder& folder, std::string_view name) {
@@ -53,7 +61,8 @@ bool ConvertLooseEffectToDat(const TProgramFolder& folder, std::string_view name
     if (!loose) {
         return false;
     }
-    SaveDatFile(ReadProjectFileBytes(*loose), folder.AssetPath(TAssetFolder::McThumb, checked + ".dat"));
+    SaveDatFile(ReadProjectFileBytes(*loose),
+                folder.AssetPath(TAssetFolder::McThumb, checked + ".dat"));
     std::error_code ec;
     std::filesystem::remove(*loose, ec);
     if (ec) {

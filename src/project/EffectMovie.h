@@ -3,12 +3,25 @@
 // loose file mc_thumb/<name>.swf, as the compressed mc_thumb/<name>.dat, or as the program
 // resource resources/<name>.swf; names match without regard to case.
 #include <cstdint>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
 #include "project/ProgramFolder.h"
 
 namespace brv {
+
+// An effect movie's bytes with the file they came from (the .dat file for a packed movie), so
+// that a later failure can name it.
+struct TEffectMovieFile {
+    std::filesystem::path File;
+    std::vector<uint8_t> Bytes;
+};
+
+// The effect movie by the three-step lookup, with its file. Throws as LoadEffectMovie.
+TEffectMovieFile ReadEffectMovie(const TProgramFolder& folder, std::string_view name);
+// The program resource with its file. Throws as LoadProgramResource.
+TEffectMovieFile ReadProgramResource(const TProgramFolder& folder, std::string_view name);
 
 // The effect movie's SWF bytes. Throws AssetError naming the effect when no source has it, and for
 // a name that is not a plain file name.

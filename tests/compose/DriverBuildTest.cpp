@@ -38,8 +38,9 @@ TEST_F(DriverBuildTest, ProjectWithoutEffectsHasSevenFramesAndOnlyTheFixedLayers
     EXPECT_EQ(movie.FrameCount, 7);
     EXPECT_EQ(movie.Version, 6);
     EXPECT_FALSE(movie.HasBackgroundColorTag);
-    // Invisible link rectangle and button, then the button holder sprite; no background.
-    EXPECT_EQ(DepthsInFrame(movie, 1), (Depths{3003, 3004, 1299}));
+    // The (empty) slideshow holder, the invisible link rectangle and button, the button holder
+    // sprite and the (empty) static-text entrance; no background.
+    EXPECT_EQ(DepthsInFrame(movie, 1), (Depths{270, 3003, 3004, 1299, 998}));
     EXPECT_EQ(run.State.LayerList, (std::vector<std::string>{"[Layout] 550x400", "Back Ground"}));
     EXPECT_TRUE(run.Reporter.Messages.empty());
 }
@@ -50,7 +51,7 @@ TEST_F(DriverBuildTest, PreloaderFillsTheFirstFiveFramesCentred) {
     EXPECT_EQ(movie.FrameCount, 12);
     EXPECT_EQ(DepthsInFrame(movie, 1), (Depths{3109}));
     EXPECT_EQ(movie.RemovedDepths, (Depths{3109}));
-    EXPECT_EQ(DepthsInFrame(movie, 6), (Depths{3003, 3004, 1299}));
+    EXPECT_EQ(DepthsInFrame(movie, 6), (Depths{270, 3003, 3004, 1299, 998}));
     EXPECT_EQ(run.State.LayerList.front(), "Percent Loader");
 }
 
@@ -58,7 +59,7 @@ TEST_F(DriverBuildTest, EachPageBackgroundKindIsOneShapeAtDepth100) {
     const char* kinds[] = {"PageBackGroundSolidEnabled", "PageBackGroundGradientEnabled"};
     for (const char* kind : kinds) {
         project.SetBool(kind, true);
-        EXPECT_EQ(DepthsInFrame(Build(), 1), (Depths{3003, 3004, 1299, 100})) << kind;
+        EXPECT_EQ(DepthsInFrame(Build(), 1), (Depths{270, 3003, 3004, 1299, 998, 100})) << kind;
     }
     for (int type = 0; type < 6; ++type) {
         project.SetIndex("PageBackGroundGradientType", type);
@@ -67,15 +68,18 @@ TEST_F(DriverBuildTest, EachPageBackgroundKindIsOneShapeAtDepth100) {
 }
 
 TEST_F(DriverBuildTest, TransparentPageGetsABackdropOnlyForTheEffectsThatNeedIt) {
-    EXPECT_EQ(DepthsInFrame(Build(), 1).back(), 1299);
-    project.SetIndex("PageEffectID2", 4);
-    EXPECT_EQ(DepthsInFrame(Build(), 1).back(), 100);
+    EXPECT_EQ(DepthsInFrame(Build(), 1).back(), 998);
+    WriteStandInMovie(home.Path("resources/waterwave.swf"), 400, 400, 0x0000FF);
+    project.SetIndex("PageEffectID2", 4);  // the water wave, which shows the backdrop again
+    const Depths depths = DepthsInFrame(Build(), 1);
+    ASSERT_GE(depths.size(), 3u);
+    EXPECT_EQ(Depths(depths.end() - 3, depths.end()), (Depths{100, 401, 400}));
 }
 
 TEST_F(DriverBuildTest, MissingBackgroundPictureIsReportedAndLeftOut) {
     project.SetBool("PageBackGroundImageEnabled", true);
     project.SetText("PageBackGroundImageEdit", "gone.jpg");
-    EXPECT_EQ(DepthsInFrame(Build(), 1), (Depths{3003, 3004, 1299}));
+    EXPECT_EQ(DepthsInFrame(Build(), 1), (Depths{270, 3003, 3004, 1299, 998}));
     EXPECT_EQ(run.Reporter.Messages, (std::vector<std::string>{"gone.jpg file not found !"}));
     run.Reporter.Messages.clear();
     project.SetText("PageBackGroundImageEdit", "None");
@@ -94,7 +98,7 @@ TEST_F(DriverBuildTest, BackgroundPictureFromThePhotosFolder) {
                                home.Path("photos/bg.bmp"));
     project.SetBool("PageBackGroundImageEnabled", true);
     project.SetText("PageBackGroundImageEdit", "bg.bmp");
-    EXPECT_EQ(DepthsInFrame(Build(), 1), (Depths{3003, 3004, 1299, 100}));
+    EXPECT_EQ(DepthsInFrame(Build(), 1), (Depths{270, 3003, 3004, 1299, 998, 100}));
     EXPECT_TRUE(run.Reporter.Messages.empty());
 }
 
@@ -115,8 +119,8 @@ TEST_F(DriverBuildTest, BackgroundSoundMovieHasOneFramePerFrameOfSound) {
         const TMovieSeen sound = ReadMovie(home.Path("temp/temp.swf"));
         EXPECT_EQ(sound.FrameCount, c.frames) << "option " << c.option;
         EXPECT_EQ(DepthsInFrame(sound, 1), (Depths{10}));
-        EXPECT_EQ(DepthsInFrame(movie, 1), (Depths{1301, 3003, 3004, 1299}));
-        EXPECT_EQ(movie.Placements.front().Name, "bgsound");
+        EXPECT_EQ(DepthsInFrame(movie, 1), (Depths{270, 1301, 3003, 3004, 1299, 998}));
+        EXPECT_EQ(movie.Placements[1].Name, "bgsound");
     }
     EXPECT_EQ(run.State.LayerList.front(), "Sound");
 }
@@ -124,13 +128,15 @@ TEST_F(DriverBuildTest, BackgroundSoundMovieHasOneFramePerFrameOfSound) {
 TEST_F(DriverBuildTest, MouseEffectComesFromTheProgramResources) {
     WriteStandInMovie(home.Path("resources/mouseas1.swf"), 20, 20, 0x0000FF);
     project.SetIndex("MouseASindex", 12);
-    EXPECT_EQ(DepthsInFrame(Build(), 1), (Depths{3110, 3003, 3004, 1299}));
+    EXPECT_EQ(DepthsInFrame(Build(), 1), (Depths{3110, 270, 3003, 3004, 1299, 998}));
 }
 
 TEST_F(DriverBuildTest, ButtonsGiveTheEntranceSprite) {
-    project.SetIndex("buttonindex2", 1);
-    EXPECT_EQ(DepthsInFrame(Build(), 1), (Depths{3003, 3004, 1300}));
-    EXPECT_EQ(run.State.EntranceCounter, 2);
+    WriteStandInMovie(home.Path("resources/Button2_1.swf"), 95, 95, 0x33CC66);
+    project.SetIndex("buttonindex2", 2);
+    EXPECT_EQ(DepthsInFrame(Build(), 1), (Depths{270, 3003, 3004, 1300, 998}));
+    // The slideshow holder, the buttons and the static texts each take one step.
+    EXPECT_EQ(run.State.EntranceCounter, 4);
 }
 
 TEST_F(DriverBuildTest, SmallMemoSizesAreRaisedBeforeTheBuild) {

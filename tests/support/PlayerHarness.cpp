@@ -1,8 +1,11 @@
 #include "PlayerHarness.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -211,6 +214,104 @@ void RunScript(const HarnessOptions& options, size_t jobCount, const fs::path& j
     }
 }
 
+// A connection to the player service of the test run (tests/support/player/service.mjs).
+class ServiceConnection {
+  public:
+    // Connects to the socket; false when no service listens there.
+    bool Connect(const std::string& socketPath) {
+        sockaddr_un address{};
+        if (socketPath.size() >= sizeof(address.sun_path)) {
+            return false;
+        }
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+        fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        return fd_ >= 0 &&
+               connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    }
+    ~ServiceConnection() {
+        if (fd_ >= 0) {
+            close(fd_);
+        }
+    }
+    ServiceConnection() = default;
+    ServiceConnection(const ServiceConnection&) = delete;
+    ServiceConnection& operator=(const ServiceConnection&) = delete;
+
+    // Sends one request line and returns the answer line, or throws when the service fails or
+    // does not answer by `deadline`.
+    std::string Ask(const std::string& line, std::chrono::steady_clock::time_point deadline) {
+        std::string message = line + "\n";
+        for (size_t sent = 0; sent < message.size();) {
+            ssize_t n = send(fd_, message.data() + sent, message.size() - sent, MSG_NOSIGNAL);
+            if (n < 0 && errno != EINTR) {
+                throw PlayerHarnessError(std::string("the player service: ") +
+                                         std::strerror(errno));
+            }
+            sent += n > 0 ? static_cast<size_t>(n) : 0;
+        }
+        std::string answer;
+        while (answer.find('\n') == std::string::npos) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            pollfd readable{fd_, POLLIN, 0};
+            if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) == 0) {
+                throw PlayerHarnessError("the player service did not answer in time");
+            }
+            char buffer[512];
+            ssize_t n = recv(fd_, buffer, sizeof(buffer), 0);
+            if (n == 0) {
+                throw PlayerHarnessError("the player service closed the connection: " + answer);
+            }
+            if (n < 0 && errno != EINTR) {
+                throw PlayerHarnessError(std::string("the player service: ") +
+                                         std::strerror(errno));
+            }
+            answer.append(buffer, n > 0 ? static_cast<size_t>(n) : 0);
+        }
+        return answer.substr(0, answer.find('\n'));
+    }
+
+  private:
+    int fd_ = -1;
+};
+
+// The socket of the test run's player service; empty when the tests run without one, or when
+// the options ask for a harness of their own.
+std::string ServiceSocket(const HarnessOptions& options) {
+    const char* socketPath = std::getenv("BRV_PLAYER_SERVICE");
+    bool ownHarness = !options.sourceDir.empty() || options.node != "node";
+    return socketPath && !ownHarness ? socketPath : "";
+}
+
+// Renders the batch through the running service; false when none is reachable.
+bool RunOnService(const std::string& socketPath, const HarnessOptions& options, size_t jobCount,
+                  const fs::path& jobsFile, const fs::path& resultsFile) {
+    ServiceConnection connection;
+    if (!connection.Connect(socketPath)) {
+        return false;
+    }
+    auto deadline = std::chrono::steady_clock::now() + options.startupTimeout +
+                    options.timeoutPerJob * static_cast<int>(jobCount);
+    std::string answer = connection.Ask("{\"jobs\":" + JsonQuote(jobsFile.string()) +
+                                            ",\"results\":" + JsonQuote(resultsFile.string()) + "}",
+                                        deadline);
+    try {
+        JsonValue json = JsonValue::Parse(answer);
+        const JsonValue* ok = json.Find("ok");
+        if (!ok || ok->GetKind() != JsonValue::Kind::Bool || !ok->AsBool()) {
+            const JsonValue* error = json.Find("error");
+            throw PlayerHarnessError("the player service failed: " +
+                                     (error && error->GetKind() == JsonValue::Kind::String
+                                          ? error->AsString()
+                                          : answer));
+        }
+    } catch (const JsonError& error) {
+        throw PlayerHarnessError("the player service answered " + answer + ": " + error.what());
+    }
+    return true;
+}
+
 std::string StringMember(const JsonValue& object, std::string_view key) {
     const JsonValue* value = object.Find(key);
     return value && value->GetKind() == JsonValue::Kind::String ? value->AsString() : "";
@@ -275,7 +376,10 @@ std::vector<RenderResult> RenderMovies(const std::vector<RenderJob>& jobs,
     fs::path jobsFile = folder.Path() / "jobs.json";
     fs::path resultsFile = folder.Path() / "results.json";
     WriteJobs(jobs, folder.Path(), jobsFile);
-    RunScript(options, jobs.size(), jobsFile, resultsFile, folder.Path() / "harness.log");
+    std::string service = ServiceSocket(options);
+    if (service.empty() || !RunOnService(service, options, jobs.size(), jobsFile, resultsFile)) {
+        RunScript(options, jobs.size(), jobsFile, resultsFile, folder.Path() / "harness.log");
+    }
     return ReadResults(resultsFile, folder.Path(), jobs.size());
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// Renders movies in the real player (Ruffle in headless Chromium) through the Node script
-// tests/support/player/render.mjs and returns their pixels. One call starts one browser for all
-// the jobs it is given, so tests render their movies in batches.
+// Renders movies in the real player (Ruffle in headless Chromium) and returns their pixels. Under
+// ctest the render tests share one player service (tests/support/player/service.mjs, started by a
+// test fixture; BRV_PLAYER_SERVICE names its socket), so a batch costs only the player's load
+// time. Without one, each call starts its own browser through tests/support/player/render.mjs for
+// all the jobs it is given, so tests render their movies in batches.
 #include <chrono>
 #include <filesystem>
 #include <optional>

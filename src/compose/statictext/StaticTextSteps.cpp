@@ -1,10 +1,13 @@
-// Static texts, static memos and the static image: until their builders land, the steps add nothing.
+// The static texts and memos step: the animated text's preparation, then the two groups.
 #include "compose/CompositionSteps.h"
+#include "compose/statictext/StaticTextParts.h"
 
 namespace brv {
 
-void BuildStaticTextsAndMemos(TBuildContext& /*context*/) {}
-
-void BuildStaticImage(TBuildContext& /*context*/) {}
+void BuildStaticTextsAndMemos(TBuildContext& context) {
+    PrepareAnimatedText(context);
+    BuildStaticTexts(context);
+    BuildStaticMemos(context);
+}
 
 }  // namespace brv

@@ -28,7 +28,7 @@ function trace(what) {
     }
 }
 
-function ruffleDir() {
+export function ruffleDir() {
     const require = createRequire(import.meta.url);
     try {
         return path.dirname(require.resolve("@ruffle-rs/ruffle/package.json"));
@@ -100,4 +100,6 @@ async function main(args) {
     }
 }
 
-process.exitCode = await main(process.argv.slice(2));
+if (process.argv[1] && fs.realpathSync(process.argv[1]) === fileURLToPath(import.meta.url)) {
+    process.exitCode = await main(process.argv.slice(2));
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The asset set as data: every movie the program reads by name, with what it is, the family that
+// draws it, its design size and where it ships. Adding an asset is adding a row.
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace brv::gen {
+
+// What the program uses the asset for.
+enum class TKind {
+    Catalogue,     // a movie-clip effect of the catalogue
+    Mouse,         // a further pointer effect of the mouse-effect list
+    TopicBg,       // a page title background
+    Highlight,     // the album thumbnail highlight
+    ButtonUp,      // a button style's normal look
+    ButtonOver,    // a button style's rolled-over look
+    MemoPanel,     // a memo panel
+    Border,        // a slideshow photo border
+    BorderShadow,  // the border shadow
+    Thumbtack,     // the border thumbtack
+    Preloader,     // a "now loading" clip
+    SoundControl,  // a background-sound control
+    TextPreview,   // an animated-text sample
+    AlbumPreview,  // a slideshow transition sample
+    Placeholder,   // the blank movie the players load first
+};
+
+// The design that draws the movie.
+enum class TFamily {
+    Snow,
+    Rain,
+    Bubbles,
+    Petals,
+    Stars,
+    Flames,
+    Fireworks,
+    Comets,
+    Rounds,
+    Lines,
+    Boxes,
+    Digital,
+    Clock,
+    Banner,
+    Navigation,
+    Website,
+    Letter,
+    Arrow,
+    Hearts,
+    Birds,
+    Fish,
+    People,
+    Objects,
+    Scene,
+    Follower,
+    TopicBg,
+    Highlight,
+    Button,
+    MemoPanel,
+    Border,
+    BorderShadow,
+    Thumbtack,
+    Preloader,
+    SoundControl,
+    TextPreview,
+    AlbumPreview,
+    Placeholder,
+};
+
+// Where the file goes in the program folder.
+enum class TShip {
+    Resource,     // resources/<name>.swf
+    Dat,          // mc_thumb/<name>.dat: the whole movie as one zlib stream
+    AlbumBorder,  // albumboader/<name>.swf
+    PrevSwf,      // prevswf/<name>.swf
+    Root,         // <name>.swf in the program folder itself
+};
+
+struct TAssetRow {
+    const char* Name;
+    TKind Kind;
+    TFamily Family;
+    int Width;
+    int Height;
+    TShip Ship;
+};
+
+std::span<const TAssetRow> AssetRows();
+// The row of that name (exact case), or nullptr.
+const TAssetRow* FindAssetRow(std::string_view name);
+// The file's path relative to the program folder, e.g. "resources/snow.swf".
+std::string ShippedPath(const TAssetRow& row);
+std::string_view FamilyName(TFamily family);
+
+}  // namespace brv::gen

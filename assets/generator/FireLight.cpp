@@ -1,0 +1,192 @@
+// Fire and light: flickering flame tongues, fireworks that launch and burst, comets with tails.
+#include <cmath>
+#include <numbers>
+
+#include "Families.h"
+
+namespace brv::gen {
+namespace {
+
+constexpr double kTau = 2 * std::numbers::pi;
+
+// A flame tongue: gradient from the deep base colour to a pale tip, translucent at the edges.
+const TFlashShape* Tongue(TStage& stage, const TLook& look, double length, double width,
+                          int layer) {
+    TFill fill = TFill::Linear({look.Colour(4), look.Colour(3), look.Colour(2), look.Colour(1)}, 90,
+                               {static_cast<uint8_t>(200 - 40 * layer), 230, 210, 0});
+    fill.Angle = 270;  // pale at the base, fading towards the tip
+    return stage.Shape(TeardropPath(length, width), fill);
+}
+
+// Rising embers that fade out.
+void Embers(TStage& stage, const TLook& look, double baseX, double baseY, double spread, int count,
+            uint16_t depth) {
+    TRandom rnd = look.Random(9);
+    const TFlashShape* ember = GlowDot(stage, 4, look.Colour(3));
+    const int frames = stage.Frames();
+    std::vector<TActor> actors;
+    for (int i = 0; i < count; ++i) {
+        const double x0 = baseX + rnd.Range(-spread, spread), off = rnd.Range(0, 1);
+        const double rise = rnd.Range(0.5, 0.9) * baseY, drift = rnd.Range(-20, 20);
+        const int passes = rnd.Int(1, 2);
+        actors.push_back({ember, [=](int f) {
+                              const double t = Phase(f * passes, frames, off);
+                              TPose p;
+                              p.X = x0 + drift * t + 4 * std::sin(kTau * t * 3);
+                              p.Y = baseY - rise * t;
+                              p.ScaleX = p.ScaleY = 1.2 - t;
+                              p.Alpha = std::min(1.0, (1 - t) * 1.5) * std::min(1.0, t * 6);
+                              return p;
+                          }});
+    }
+    stage.Animate(actors, depth);
+}
+
+}  // namespace
+
+void BuildFlames(TStage& stage, const TLook& look) {
+    const double w = stage.Width(), h = stage.Height();
+    const double baseY = h * 0.92, cx = w / 2;
+    // 1. a warm glow at the base
+    stage.Still(stage.Shape(TPath().Ellipse(cx, baseY, w * 0.45, h * 0.18),
+                            TFill::Glow(look.Colour(2), 150)),
+                1);
+    // 2. tongues in three layers, back ones wide and slow, front ones narrow and quick
+    TRandom rnd = look.Random(3);
+    const int frames = stage.Frames();
+    std::vector<TActor> tongues;
+    const int count = 3 + look.Variant;
+    for (int layer = 0; layer < 3; ++layer) {
+        for (int i = 0; i < count; ++i) {
+            const double length = h * (0.75 - 0.15 * layer) * rnd.Range(0.7, 1.0);
+            const double width = w * (0.16 - 0.03 * layer) * rnd.Range(0.8, 1.2);
+            const double x = cx + (i - (count - 1) / 2.0) * w * 0.55 / count + rnd.Range(-4, 4);
+            const int speed = 2 + layer + rnd.Int(0, 2);
+            const double off = rnd.Range(0, 1);
+            tongues.push_back({Tongue(stage, look, length, width, layer), [=](int f) {
+                                   const double a = kTau * Phase(f * speed, frames, off);
+                                   TPose p;
+                                   p.X = x + 3 * std::sin(a * 2);
+                                   p.Y = baseY;
+                                   p.ScaleX = 0.9 + 0.12 * std::sin(a + 1.3);
+                                   p.ScaleY = 0.8 + 0.22 * (0.5 + 0.5 * std::sin(a));
+                                   p.Rotation = 6 * std::sin(a * 2 + off);
+                                   return p;
+                               }});
+        }
+    }
+    stage.Animate(tongues, 10);
+    // 3. embers
+    Embers(stage, look, cx, baseY - h * 0.3, w * 0.25, 8, 60);
+}
+
+void BuildFireworks(TStage& stage, const TLook& look) {
+    const double w = stage.Width(), h = stage.Height();
+    const int frames = stage.Frames();
+    TRandom rnd = look.Random(5);
+    const int bursts = 2 + look.Variant % 2;
+    const int sparks = 20;
+    uint16_t depth = 10;
+    for (int b = 0; b < bursts; ++b) {
+        const double bx = w * rnd.Range(0.25, 0.75), by = h * rnd.Range(0.25, 0.45);
+        const double radius = std::min(w, h) * rnd.Range(0.25, 0.35);
+        const double start = static_cast<double>(b) / bursts;
+        const uint32_t colour = look.Colour(2 + rnd.Int(0, 2));
+        constexpr double kLaunch = 0.22, kLife = 0.55;
+        // The rising shell.
+        const TFlashShape* shell = GlowDot(stage, 5, Lighter(colour, 0.5));
+        stage.Animate({{shell,
+                        [=](int f) {
+                            const double t = Phase(f, frames, -start) / kLaunch;
+                            TPose p;
+                            p.X = bx;
+                            p.Y = h - (h - by) * Ease(std::min(t, 1.0));
+                            p.Alpha = t <= 1 ? 1 : 0;
+                            return p;
+                        }}},
+                      depth++);
+        // The burst: sparks fly out on a circle, slow down, fall and fade.
+        // A spark: a bright head with a streak behind it, pointing away from the centre.
+        const TFlashShape* spark = stage.Layers(
+            {{TeardropPath(22, 3.5), TFill::Linear({colour, Lighter(colour, 0.6)}, 270, {0, 230})},
+             {TPath().Ellipse(0, 0, 7, 7), TFill::Glow(Lighter(colour, 0.4), 230)},
+             {TPath().Ellipse(0, 0, 2.5, 2.5), TFill::Solid(Lighter(colour, 0.8))}});
+        std::vector<TActor> actors;
+        for (int i = 0; i < sparks; ++i) {
+            const double angle = kTau * i / sparks + rnd.Range(-0.1, 0.1);
+            const double reach = radius * rnd.Range(0.8, 1.0);
+            actors.push_back({spark, [=](int f) {
+                                  const double t = (Phase(f, frames, -start) - kLaunch) / kLife;
+                                  TPose p;
+                                  p.X = bx;
+                                  p.Y = by;
+                                  if (t < 0 || t > 1) {
+                                      p.Alpha = 0;
+                                      return p;
+                                  }
+                                  const double out = 1 - std::pow(1 - t, 3);
+                                  p.X = bx + reach * out * std::cos(angle);
+                                  p.Y = by + reach * out * std::sin(angle) + 40 * t * t;
+                                  p.Alpha = 1 - t * t;
+                                  p.ScaleX = p.ScaleY = 1.3 - 0.7 * t;
+                                  p.Rotation = angle * 180 / std::numbers::pi + 90;
+                                  return p;
+                              }});
+        }
+        stage.Animate(actors, depth);
+        depth += sparks;
+        // The flash at the burst's centre.
+        const TFlashShape* flash = GlowDot(stage, radius * 0.6, Lighter(colour, 0.6), 180);
+        stage.Animate({{flash,
+                        [=](int f) {
+                            const double t = (Phase(f, frames, -start) - kLaunch) / 0.15;
+                            TPose p;
+                            p.X = bx;
+                            p.Y = by;
+                            p.Alpha = t < 0 || t > 1 ? 0 : 1 - t;
+                            p.ScaleX = p.ScaleY = 0.5 + t;
+                            return p;
+                        }}},
+                      depth++);
+    }
+}
+
+void BuildComets(TStage& stage, const TLook& look) {
+    const double w = stage.Width(), h = stage.Height();
+    const int frames = stage.Frames();
+    TRandom rnd = look.Random(7);
+    AmbientGlows(stage, look, 1, 1);
+    const int count = 3 + look.Variant % 3;
+    const double angle = (look.Variant % 2 == 0 ? 25.0 : -25.0) + rnd.Range(-10, 10);
+    const double rad = angle * std::numbers::pi / 180;
+    std::vector<TActor> actors;
+    for (int i = 0; i < count; ++i) {
+        const uint32_t colour = look.Colour(2 + i % 3);
+        const double length = std::max(w, h) * rnd.Range(0.25, 0.4);
+        // The tail points back along -x; the head sits at the origin.
+        TFill tail = TFill::Linear({colour, Lighter(colour, 0.6)}, 0, {0, 230});
+        const TFlashShape* comet =
+            stage.Layers({{TPath()
+                               .MoveTo(-length, 0)
+                               .CurveTo(-length * 0.3, -5, 0, -4)
+                               .LineTo(0, 4)
+                               .CurveTo(-length * 0.3, 5, -length, 0),
+                           tail},
+                          {TPath().Ellipse(0, 0, 9, 9), TFill::Glow(Lighter(colour, 0.8))}});
+        const double off = static_cast<double>(i) / count + rnd.Range(0, 0.1);
+        const double lane = rnd.Range(0.1, 0.9), span = w + h + length;
+        actors.push_back({comet, [=](int f) {
+                              const double t = Ease(Phase(f, frames, off));
+                              TPose p;
+                              const double d = -length + span * t;
+                              p.X = d * std::cos(rad) + (angle > 0 ? 0 : h * 0.2);
+                              p.Y = lane * h + d * std::sin(rad) - (angle > 0 ? h * 0.4 : -h * 0.2);
+                              p.Rotation = angle;
+                              p.Alpha = std::min(1.0, std::min(t, 1 - t) * 6);
+                              return p;
+                          }});
+    }
+    stage.Animate(actors, 10);
+}
+
+}  // namespace brv::gen

@@ -1,0 +1,289 @@
+// Page furniture: banners, navigation bars, website layouts, title backgrounds, the thumbnail
+// highlight, button looks and memo panels. Each leaves a calm area for the text the program puts
+// on it.
+#include <cmath>
+#include <numbers>
+
+#include "Families.h"
+
+namespace brv::gen {
+namespace {
+
+constexpr double kTau = 2 * std::numbers::pi;
+
+// A soft diagonal shine that sweeps across a w x h area once per loop, with a rest.
+TActor Shine(TStage& stage, double w, double h, double y = 0) {
+    const double band = std::max(h * 0.8, 30.0);
+    const TFlashShape* shine =
+        stage.Shape(TPath().Polygon({{0, 0}, {band, 0}, {band * 0.6, h}, {-band * 0.4, h}}),
+                    TFill::Linear({0xFFFFFF, 0xFFFFFF, 0xFFFFFF}, 0, {0, 110, 0}));
+    const int frames = stage.Frames();
+    return {shine, [=](int f) {
+                const double t = Ease(std::min(Phase(f, frames) / 0.6, 1.0));
+                TPose p;
+                p.X = -band * 1.5 + (w + band * 3) * t;
+                p.Y = y;
+                return p;
+            }};
+}
+
+// Drifting translucent circles (bokeh) over an area.
+std::vector<TActor> Bokeh(TStage& stage, const TLook& look, double w, double h, int count) {
+    TRandom rnd = look.Random(21);
+    const int frames = stage.Frames();
+    std::vector<TActor> actors;
+    for (int i = 0; i < count; ++i) {
+        const double r = h * rnd.Range(0.15, 0.5);
+        const TFlashShape* dot = stage.Circle(
+            0, 0, r, TFill::Radial({look.Colour(3 + i % 2), look.Colour(3 + i % 2)}, {90, 20}));
+        const double x0 = rnd.Range(0, w), y0 = rnd.Range(0, h), off = rnd.Range(0, 1);
+        const double dx = rnd.Range(15, 40) * (rnd.Chance(0.5) ? 1 : -1);
+        actors.push_back({dot, [=](int f) {
+                              const double a = kTau * Phase(f, frames, off);
+                              TPose p;
+                              p.X = x0 + dx * std::sin(a);
+                              p.Y = y0 + 6 * std::cos(a);
+                              p.Alpha = 0.6 + 0.4 * std::sin(a + 1);
+                              return p;
+                          }});
+    }
+    return actors;
+}
+
+}  // namespace
+
+void BuildBanner(TStage& stage, const TLook& look) {
+    const double w = stage.Width(), h = stage.Height();
+    const int frames = stage.Frames();
+    const int style = look.Variant % 4;
+    // 1. background sweep
+    stage.Still(
+        stage.Rect(0, 0, w, h,
+                   TFill::Linear({look.Colour(0), look.Colour(1), look.Colour(style == 2 ? 2 : 0)},
+                                 style == 1 ? 90.0f : 0.0f)),
+        1);
+    // 2. moving accents: bokeh or stripes
+    stage.Animate(Bokeh(stage, look, w, h, 6), 2);
+    // 3. a calm band for the headline, and a call-to-action pill that pulses
+    stage.Still(stage.RoundRect(w * 0.04, h * 0.18, w * 0.62, h * 0.64, h * 0.12,
+                                TFill::Solid(0xFFFFFF, 28)),
+                20);
+    const double pw = std::min(w * 0.22, 120.0), ph = h * 0.5;
+    const TFlashShape* pill = stage.Layers(
+        {{TPath().RoundRect(-pw / 2, -ph / 2, pw, ph, ph / 2),
+          TFill::Linear({Lighter(look.Colour(4), 0.3), look.Colour(4)}, 90)},
+         {TPath().Polygon({{pw * 0.22, -ph * 0.18}, {pw * 0.34, 0}, {pw * 0.22, ph * 0.18}}),
+          TFill::Solid(look.Colour(0))}});
+    stage.Animate({{pill,
+                    [=](int f) {
+                        TPose p;
+                        p.X = w * 0.82;
+                        p.Y = h / 2;
+                        p.ScaleX = p.ScaleY = 1 + 0.05 * std::sin(kTau * 2 * Phase(f, frames));
+                        return p;
+                    }},
+                   Shine(stage, w, h)},
+                  30);
+}
+
+void BuildNavigation(TStage& stage, const TLook& look) {
+    // A header band with a menu bar; a highlight glides from item to item and rests on each.
+    const double w = stage.Width(), h = stage.Height();
+    const int frames = stage.Frames();
+    const int items = 4 + look.Variant % 3;
+    stage.Still(stage.Rect(0, 0, w, h, TFill::Linear({look.Colour(0), look.Colour(1)}, 90)), 1);
+    const double barY = h * 0.55, barH = h * 0.38;
+    stage.Still(
+        stage.Rect(0, barY, w, barH,
+                   TFill::Linear({Lighter(look.Colour(1), 0.15), look.Colour(0)}, 90, {230, 230})),
+        2);
+    stage.Still(
+        stage.Rect(0, barY - 2, w, 2,
+                   TFill::Linear({look.Colour(4), look.Colour(3), look.Colour(4)}, 0, {0, 255, 0})),
+        3);
+    const double itemW = w / items;
+    std::vector<std::pair<TPath, TFill>> seps;
+    for (int i = 1; i < items; ++i) {
+        seps.emplace_back(TPath().Rect(itemW * i, barY + barH * 0.2, 1, barH * 0.6),
+                          TFill::Solid(0xFFFFFF, 70));
+    }
+    stage.Still(stage.Layers(seps), 4);
+    // A logo mark at the left of the band.
+    stage.Still(stage.Layers({{TPath().Ellipse(h * 0.28, h * 0.27, h * 0.18, h * 0.18),
+                               TFill::Radial({Lighter(look.Colour(4), 0.4), look.Colour(4)})},
+                              {TPath().RoundRect(h * 0.55, h * 0.2, w * 0.18, h * 0.14, 3),
+                               TFill::Solid(0xFFFFFF, 60)}}),
+                5);
+    const TFlashShape* glow =
+        stage.RoundRect(0, 0, itemW - 8, barH - 6, 5,
+                        TFill::Linear({look.Colour(4), look.Colour(4)}, 90, {150, 40}));
+    stage.Animate({{glow,
+                    [=](int f) {
+                        const double t = Phase(f, frames) * items;
+                        const int at = static_cast<int>(t);
+                        const double move = Ease(std::min((t - at) / 0.4, 1.0));
+                        const double x = itemW * (at + move);
+                        TPose p;
+                        p.X = std::fmod(x, w) + 4;
+                        p.Y = barY + 3;
+                        return p;
+                    }},
+                   Shine(stage, w, barY)},
+                  10);
+}
+
+void BuildWebsite(TStage& stage, const TLook& look) {
+    // Header, side bar and a light content frame; accents move slowly around the edges.
+    const double w = stage.Width(), h = stage.Height();
+    const int frames = stage.Frames();
+    const int style = look.Variant % 3;
+    const double head = h * 0.18;
+    stage.Still(stage.Rect(0, 0, w, h, TFill::Linear({look.Colour(1), look.Colour(0)}, 90)), 1);
+    stage.Still(stage.Rect(0, 0, w, head,
+                           TFill::Linear({look.Colour(0), look.Colour(1), look.Colour(4)}, 0)),
+                2);
+    const double side = style == 1 ? 0 : w * 0.22;
+    const double cx = style == 2 ? w * 0.04 : side + w * 0.03;
+    if (side > 0) {
+        std::vector<std::pair<TPath, TFill>> menu;
+        for (int i = 0; i < 5; ++i) {
+            menu.emplace_back(
+                TPath().RoundRect(w * 0.02, head + 16 + i * 30, side - w * 0.04, 22, 4),
+                TFill::Solid(0xFFFFFF, 40));
+        }
+        stage.Still(stage.Layers(menu), 3);
+    }
+    stage.Still(stage.RoundRect(
+                    cx, head + 12, w - cx - w * 0.03, h - head - 24, 8,
+                    TFill::Linear({look.Colour(3), Lighter(look.Colour(3), 0.5)}, 90, {235, 235})),
+                4);
+    stage.Animate(Bokeh(stage, look, w, head, 5), 5);
+    stage.Animate({Shine(stage, w, head)}, 20);
+    const TFlashShape* rule =
+        stage.Rect(0, 0, w * 0.3, 3, TFill::Linear({look.Colour(4), look.Colour(4)}, 0, {0, 255}));
+    stage.Animate({{rule,
+                    [=](int f) {
+                        TPose p;
+                        p.X = cx + (w - cx - w * 0.33) *
+                                       Ease(0.5 + 0.5 * std::sin(kTau * Phase(f, frames)));
+                        p.Y = head + 6;
+                        return p;
+                    }}},
+                  25);
+}
+
+void BuildTopicBg(TStage& stage, const TLook& look) {
+    const double w = stage.Width(), h = stage.Height();
+    stage.Still(stage.RoundRect(0, 0, w, h, h * 0.3,
+                                TFill::Linear({look.Colour(1), look.Colour(2), look.Colour(1)}, 0,
+                                              {220, 160, 60})),
+                1);
+    stage.Animate(Bokeh(stage, look, w, h, 4), 2);
+    stage.Animate({Shine(stage, w, h)}, 10);
+}
+
+void BuildHighlight(TStage& stage, const TLook& look) {
+    // A glowing frame around the 67 x 69 box that pulses; the middle stays clear.
+    const double w = stage.Width(), h = stage.Height();
+    const int frames = stage.Frames();
+    TPath ring = TPath().RoundRect(0, 0, w, h, 6);
+    const TFlashShape* frame = stage.Outline(ring, 3, look.Colour(4));
+    const TFlashShape* glow =
+        stage.Outline(TPath().RoundRect(2, 2, w - 4, h - 4, 5), 4, look.Colour(3), 120);
+    stage.Animate({{glow,
+                    [=](int f) {
+                        TPose p;
+                        p.Alpha = 0.4 + 0.6 * (0.5 + 0.5 * std::sin(kTau * Phase(f, frames)));
+                        return p;
+                    }},
+                   {frame, nullptr}},
+                  1);
+}
+
+void BuildButton(TStage& stage, const TLook& look) {
+    // The normal and the rolled-over look share size and shape; the over look is brighter, with
+    // a glow ring and a shine, so the caption stays readable in both.
+    const double w = stage.Width(), h = stage.Height();
+    const bool over = look.Row.Kind == TKind::ButtonOver;
+    const int style = look.Variant % 4;
+    const double r = style == 0   ? h / 2
+                     : style == 1 ? std::min(w, h) * 0.2
+                     : style == 2 ? 3
+                                  : std::min(w, h) / 2;
+    const uint32_t base = over ? Lighter(look.Colour(1), 0.25) : look.Colour(1);
+    const uint32_t top = over ? Lighter(look.Colour(3), 0.3) : look.Colour(3);
+    std::vector<std::pair<TPath, TFill>> layers;
+    const double inset = std::min(1.5, std::min(w, h) / 8);
+    layers.emplace_back(TPath().RoundRect(0, 0, w, h, r), TFill::Solid(Darker(base, 0.45)));
+    layers.emplace_back(TPath().RoundRect(inset, inset, w - 2 * inset, h - 2 * inset, r),
+                        TFill::Linear({top, base, Darker(base, 0.2)}, 90));
+    if (style != 2) {  // glass highlight on the upper half
+        layers.emplace_back(
+            TPath().RoundRect(inset * 2, inset * 2, w - 4 * inset, h * 0.45, r),
+            TFill::Linear({0xFFFFFF, 0xFFFFFF}, 90, {over ? uint8_t(150) : uint8_t(110), 10}));
+    }
+    stage.Still(stage.Layers(layers), 1);
+    if (over) {
+        stage.Animate(
+            {{stage.Outline(TPath().RoundRect(inset, inset, w - 2 * inset, h - 2 * inset, r),
+                            std::max(1.0, inset), look.Colour(4)),
+              [frames = stage.Frames()](int f) {
+                  TPose p;
+                  p.Alpha = 0.5 + 0.5 * std::sin(kTau * Phase(f, frames));
+                  return p;
+              }}},
+            2);
+    }
+}
+
+void BuildMemoPanel(TStage& stage, const TLook& look) {
+    // A card whose inside, 5 px in from the frame, is a calm light area for titles and texts.
+    const double w = stage.Width(), h = stage.Height();
+    const int style = look.Variant % 4;
+    const uint32_t paper = Lighter(look.Colour(3), 0.75);
+    std::vector<std::pair<TPath, TFill>> layers;
+    switch (style) {
+        case 0:  // framed box
+            layers.emplace_back(TPath().RoundRect(0, 0, w, h, 8),
+                                TFill::Linear({look.Colour(1), look.Colour(0)}, 90));
+            layers.emplace_back(TPath().RoundRect(4, 4, w - 8, h - 8, 6),
+                                TFill::Linear({0xFFFFFF, paper}, 90));
+            break;
+        case 1:  // paper note with a folded corner
+            layers.emplace_back(
+                TPath().Polygon({{0, 0}, {w, 0}, {w, h - 18}, {w - 18, h}, {0, h}}),
+                TFill::Linear({Lighter(look.Colour(4), 0.7), Lighter(look.Colour(4), 0.45)}, 90));
+            layers.emplace_back(TPath().Polygon({{w, h - 18}, {w - 18, h - 18}, {w - 18, h}}),
+                                TFill::Solid(Darker(look.Colour(4), 0.1)));
+            break;
+        case 2:  // glass card
+            layers.emplace_back(TPath().RoundRect(0, 0, w, h, 12),
+                                TFill::Linear({look.Colour(1), look.Colour(2)}, 60, {200, 160}));
+            layers.emplace_back(TPath().RoundRect(5, 5, w - 10, h - 10, 9),
+                                TFill::Solid(0xFFFFFF, 215));
+            break;
+        default:  // speech bubble: the tail stays inside the frame
+            layers.emplace_back(TPath().RoundRect(0, 0, w, h - 14, 14),
+                                TFill::Linear({look.Colour(2), look.Colour(1)}, 90));
+            layers.emplace_back(
+                TPath().Polygon({{w * 0.2, h - 15}, {w * 0.32, h - 15}, {w * 0.18, h}}),
+                TFill::Solid(look.Colour(1)));
+            layers.emplace_back(TPath().RoundRect(5, 5, w - 10, h - 24, 10),
+                                TFill::Solid(0xFFFFFF, 235));
+            break;
+    }
+    stage.Still(stage.Layers(layers), 1);
+    // A small accent in the corner, gently pulsing, outside the text's way.
+    const TFlashShape* accent = GlowDot(stage, 6, look.Colour(4));
+    stage.Animate({{accent,
+                    [=, frames = stage.Frames()](int f) {
+                        TPose p;
+                        p.X = w - 10;
+                        p.Y = 10;
+                        p.Alpha = 0.5 + 0.5 * std::sin(kTau * Phase(f, frames));
+                        return p;
+                    }}},
+                  5);
+}
+
+}  // namespace brv::gen

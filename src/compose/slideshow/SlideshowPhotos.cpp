@@ -1,0 +1,80 @@
+#include "compose/slideshow/SlideshowPhotos.h"
+
+#include "compose/BuildContext.h"
+#include "compose/slideshow/PhotoCache.h"
+#include "flash/FlashImage.h"
+#include "flash/FlashMovie.h"
+#include "flash/FlashShape.h"
+#include "media/ByteSource.h"
+#include "media/MediaError.h"
+#include "project/FileBytes.h"
+#include "project/Project.h"
+#include "project/UserFiles.h"
+
+namespace brv {
+
+namespace {
+
+TPhotoRecipe RecipeOf(const TProject& project) {
+    return {project.GetNumber("photowidth"), project.GetNumber("photoheight"),
+            project.GetBool("thumbcorp"), project.GetNumber("photoquality")};
+}
+
+std::shared_ptr<const TPreparedPhoto> PreparedPhoto(TBuildContext& context,
+                                                    const std::filesystem::path& file,
+                                                    const TPhotoRecipe& recipe) {
+    const std::vector<uint8_t> bytes = ReadFileBytes(file);
+    const std::string name = file.string();
+    return context.Photos.Get(bytes, recipe, [&] {
+        const TRgbPicture fitted =
+            FitPhoto(bytes, name, {recipe.BoxWidth, recipe.BoxHeight}, recipe.Crop);
+        TPreparedPhoto photo;
+        photo.Jpeg = EncodeJpeg(fitted, name, recipe.Quality);
+        photo.Width = static_cast<uint16_t>(fitted.Width);
+        photo.Height = static_cast<uint16_t>(fitted.Height);
+        return photo;
+    });
+}
+
+// The working copy temp/<n>.jpg; the movie takes the photo from memory, so a failing save only
+// leaves the copy out of date.
+void SaveWorkingCopy(const TBuildContext& context, const TPreparedPhoto& photo, int number) {
+    try {
+        WriteFileReplacing(
+            context.Folder.Folder(TAssetFolder::Temp) / (std::to_string(number) + ".jpg"),
+            photo.Jpeg);
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace
+
+std::optional<TMoviePhoto> AddSlideshowPhoto(TBuildContext& context, const std::string& line,
+                                             int number, TPhotoImages& images) {
+    const std::optional<std::filesystem::path> file = FindPreviewPicture(context.Folder, line);
+    if (!file) {
+        context.Reporter.Report(FileNotFoundMessage(line));
+        return std::nullopt;
+    }
+    std::shared_ptr<const TPreparedPhoto> photo;
+    try {
+        if (PhotoFormatOf(*file) == TPhotoFormat::Other) {
+            throw MediaError(file->string(), "only JPEG and BMP pictures can be photos");
+        }
+        photo = PreparedPhoto(context, *file, RecipeOf(context.Project));
+    } catch (const MediaError& error) {
+        context.Reporter.Report(error.what());
+        return std::nullopt;
+    }
+    SaveWorkingCopy(context, *photo, number);
+    TFlashImage*& image = images[photo];
+    if (!image) {
+        image = context.Movie.AddImage();
+        image->SetJpegData(photo->Jpeg, photo->Width, photo->Height, file->string());
+    }
+    TFlashShape* shape = context.Movie.AddRectangle(0, 0, photo->Width, photo->Height);
+    shape->SetImageFill(*image, TFlashShape::kImageTiled, 1, 1);
+    return TMoviePhoto{shape, {photo->Width, photo->Height}};
+}
+
+}  // namespace brv

@@ -1,0 +1,267 @@
+#include "editor/TShockwaveFlashEx.h"
+
+#include <QChildEvent>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QUrl>
+#include <QVariantMap>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
+
+#include "editor/DisplayZoom.h"
+
+namespace brv {
+namespace {
+
+constexpr int kPollIntervalMs = 40;
+constexpr int kLoadTimeoutMs = 15000;
+constexpr auto kPageName = "brivanta-player.html";
+
+// The player writes its errors to the console as "%cERROR%c ..." lines; the last one of a load
+// names what failed.
+class TPlayerPage : public QWebEnginePage {
+  public:
+    using QWebEnginePage::QWebEnginePage;
+    QString LastError;
+
+  protected:
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int,
+                                  const QString&) override {
+        if (message.contains(QStringLiteral("%cERROR%c"))) {
+            LastError = message;
+        }
+    }
+};
+
+QString JsString(const QString& text) {
+    QString out = QStringLiteral("\"");
+    for (QChar c : text) {
+        if (c == u'"' || c == u'\\') {
+            out += u'\\';
+            out += c;
+        } else if (c.unicode() < 0x20 || c == QChar(0x2028) || c == QChar(0x2029)) {
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+        } else {
+            out += c;
+        }
+    }
+    return out + u'"';
+}
+
+}  // namespace
+
+TShockwaveFlashEx::TShockwaveFlashEx(const std::filesystem::path& playerFolder, QWidget* parent)
+    : QWebEngineView(parent), poll_(new QTimer(this)) {
+    setPage(new TPlayerPage(this));
+    setContextMenuPolicy(Qt::NoContextMenu);
+    page()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    page()->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
+    poll_->setInterval(kPollIntervalMs);
+    connect(poll_, &QTimer::timeout, this, &TShockwaveFlashEx::PollLoad);
+    connect(this, &QWebEngineView::loadFinished, this, &TShockwaveFlashEx::PageFinished);
+    SetDisplayZoom(kDefaultDisplayZoom);
+    load(QUrl::fromLocalFile(QString::fromStdString((playerFolder / kPageName).string())));
+}
+
+TShockwaveFlashEx::~TShockwaveFlashEx() = default;
+
+void TShockwaveFlashEx::PageFinished(bool ok) {
+    WatchFocusProxy();
+    if (pageReady_ || pageFailed_) {
+        return;
+    }
+    if (!ok) {
+        pageFailed_ = true;
+        emit PageLoaded(false);
+        if (!pendingMovie_.isEmpty()) {
+            emit MovieLoaded(false, QStringLiteral("the player page could not be opened"));
+        }
+        return;
+    }
+    page()->runJavaScript(
+        QStringLiteral("!!(window.brv && window.brv.ready())"), [this](const QVariant& ready) {
+            pageReady_ = ready.toBool();
+            pageFailed_ = !pageReady_;
+            emit PageLoaded(pageReady_);
+            if (pageReady_) {
+                page()->runJavaScript(
+                    QStringLiteral("window.brv.setBackground(%1)").arg(JsString(BackgroundCss())));
+                if (!pendingMovie_.isEmpty()) {
+                    StartLoad();
+                }
+            } else if (!pendingMovie_.isEmpty()) {
+                emit MovieLoaded(false, QStringLiteral("the player files are missing"));
+            }
+        });
+}
+
+void TShockwaveFlashEx::Movie(const QString& fileName) {
+    pendingMovie_ = fileName;
+    if (pageReady_) {
+        StartLoad();
+    } else if (pageFailed_) {
+        emit MovieLoaded(false, QStringLiteral("the player page could not be opened"));
+    }
+}
+
+void TShockwaveFlashEx::StartLoad() {
+    movie_ = pendingMovie_;
+    pendingMovie_.clear();
+    static_cast<TPlayerPage*>(page())->LastError.clear();
+    // A query that changes with every load makes the player fetch the rewritten file anew.
+    QUrl url = QUrl::fromLocalFile(movie_);
+    url.setQuery(QStringLiteral("load=%1").arg(++loadNumber_));
+    page()->runJavaScript(
+        QStringLiteral("window.brv.load(%1, %2)")
+            .arg(JsString(url.toString(QUrl::FullyEncoded)), JsString(BackgroundCss())));
+    pollTicks_ = 0;
+    playing_ = true;
+    poll_->start();
+}
+
+void TShockwaveFlashEx::PollLoad() {
+    const int number = loadNumber_;
+    page()->runJavaScript(QStringLiteral("window.brv.status()"), [this, number](const QVariant& v) {
+        if (number != loadNumber_ || !poll_->isActive()) {
+            return;  // a newer load took over
+        }
+        const QVariantMap status = v.toMap();
+        const QString consoleError = static_cast<TPlayerPage*>(page())->LastError;
+        QString error = status.value(QStringLiteral("error")).toString();
+        if (error.isEmpty() && !consoleError.isEmpty()) {
+            error = consoleError;
+        }
+        if (!error.isEmpty()) {
+            poll_->stop();
+            playing_ = false;
+            emit MovieLoaded(false, error);
+        } else if (status.value(QStringLiteral("ready")).toInt() == 2) {
+            poll_->stop();
+            emit MovieLoaded(true, QString());
+        } else if (++pollTicks_ * kPollIntervalMs > kLoadTimeoutMs) {
+            poll_->stop();
+            playing_ = false;
+            emit MovieLoaded(false, QStringLiteral("the movie did not start in time"));
+        }
+    });
+}
+
+void TShockwaveFlashEx::Play() {
+    playing_ = true;
+    page()->runJavaScript(QStringLiteral("window.brv && window.brv.play()"));
+}
+
+void TShockwaveFlashEx::Stop() {
+    playing_ = false;
+    page()->runJavaScript(QStringLiteral("window.brv && window.brv.stop()"));
+}
+
+void TShockwaveFlashEx::StopPlay() {
+    Stop();
+}
+
+void TShockwaveFlashEx::BackgroundColor(int32_t colorWord) {
+    backgroundColor_ = colorWord & 0xFFFFFF;
+    if (pageReady_) {
+        page()->runJavaScript(
+            QStringLiteral("window.brv.setBackground(%1)").arg(JsString(BackgroundCss())));
+    }
+}
+
+QString TShockwaveFlashEx::BackgroundCss() const {
+    const QColor color(backgroundColor_ & 0xFF, (backgroundColor_ >> 8) & 0xFF,
+                       (backgroundColor_ >> 16) & 0xFF);
+    return color.name();
+}
+
+void TShockwaveFlashEx::SetMovieSize(QSize movieSize) {
+    movieSize_ = movieSize;
+    SetDisplayZoom(zoom_);
+}
+
+void TShockwaveFlashEx::SetDisplayZoom(int item) {
+    zoom_ = item >= 0 && item < kDisplayZoomCount ? item : kDefaultDisplayZoom;
+    setFixedSize(std::max(1, MovieToControl(zoom_, movieSize_.width())),
+                 std::max(1, MovieToControl(zoom_, movieSize_.height())));
+}
+
+QPoint TShockwaveFlashEx::ToMovie(QPoint widgetPos) const {
+    // The message carries signed 16-bit client coordinates.
+    const auto clamp16 = [](int v) { return static_cast<int32_t>(static_cast<int16_t>(v)); };
+    return {ControlToMovie(zoom_, clamp16(widgetPos.x())),
+            ControlToMovie(zoom_, clamp16(widgetPos.y()))};
+}
+
+bool TShockwaveFlashEx::event(QEvent* event) {
+    if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildPolished) {
+        QTimer::singleShot(0, this, &TShockwaveFlashEx::WatchFocusProxy);
+    }
+    return QWebEngineView::event(event);
+}
+
+void TShockwaveFlashEx::WatchFocusProxy() {
+    QWidget* proxy = focusProxy();
+    if (proxy == nullptr || proxy == watchedProxy_) {
+        return;
+    }
+    if (watchedProxy_ != nullptr) {
+        watchedProxy_->removeEventFilter(this);
+    }
+    watchedProxy_ = proxy;
+    proxy->setMouseTracking(true);
+    proxy->installEventFilter(this);
+    connect(proxy, &QObject::destroyed, this, [this, proxy] {
+        if (watchedProxy_ == proxy) {
+            watchedProxy_ = nullptr;
+        }
+    });
+}
+
+bool TShockwaveFlashEx::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedProxy_) {
+        return FilterMouse(event);
+    }
+    return QWebEngineView::eventFilter(watched, event);
+}
+
+bool TShockwaveFlashEx::FilterMouse(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove) {
+        return false;
+    }
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint moviePos = ToMovie(mouse->position().toPoint());
+    const Qt::MouseButton button = mouse->button();
+    bool swallow = false;
+    switch (type) {
+        case QEvent::MouseMove:
+            emit OnMouseMove(mouse->modifiers(), moviePos);
+            break;
+        case QEvent::MouseButtonPress:
+            if (button == Qt::LeftButton || button == Qt::RightButton) {
+                pressSeen_ = true;
+            }
+            if (button == Qt::LeftButton) {
+                emit OnMouseDown(button, mouse->modifiers(), moviePos);
+                swallow = LockMouseClick;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (button == Qt::LeftButton) {
+                emit OnMouseUp(button, mouse->modifiers(), moviePos);
+                if (pressSeen_) {
+                    pressSeen_ = false;
+                    emit OnClick();
+                }
+            }
+            swallow = LockMouseClick && (button == Qt::LeftButton || button == Qt::RightButton);
+            break;
+        default:  // double click
+            swallow = LockMouseClick && button == Qt::LeftButton;
+            break;
+    }
+    return swallow;
+}
+
+}  // namespace brv

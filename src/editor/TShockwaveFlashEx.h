@@ -1,0 +1,102 @@
+#pragma once
+// TShockwaveFlashEx: the player widget. A QWebEngineView that keeps one local page open
+// (ruffle/brivanta-player.html of the program folder) with one player element in it; every
+// Movie() loads into that same player, so the page is never reloaded and the player's wasm is
+// compiled once per widget.
+//
+// Use:
+//   TShockwaveFlashEx player(folder.Root() / "ruffle", parent);
+//   player.SetMovieSize({550, 400});        // movie pixels; the widget sizes itself by the zoom
+//   player.SetDisplayZoom(0);               // "200%": widget 1100 x 800
+//   player.BackgroundColor(0);              // colour word (red in the lowest byte)
+//   player.Movie("/path/temp.swf");         // queued until the page is ready; autoplays
+//   connect(&player, &TShockwaveFlashEx::MovieLoaded, ...);   // (ok, error text)
+//   connect(&player, &TShockwaveFlashEx::OnMouseMove, ...);   // movie coordinates
+//
+// Mouse events: an event filter on the view's focusProxy() (the widget that really receives the
+// input) reports them and returns false, so the movie still gets every event. Positions are in
+// movie pixels: the widget position converted by the zoom's control-to-movie scale. OnMouseDown
+// and OnMouseUp are raised for the left button only; OnClick follows OnMouseUp when the press was
+// seen. With LockMouseClick set, left presses, releases and double clicks and right releases are
+// not passed to the movie.
+#include <QColor>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QWebEngineView>
+#include <algorithm>
+#include <filesystem>
+
+class QTimer;
+
+namespace brv {
+
+class TShockwaveFlashEx : public QWebEngineView {
+    Q_OBJECT
+  public:
+    // `playerFolder` holds the staged player files and brivanta-player.html.
+    explicit TShockwaveFlashEx(const std::filesystem::path& playerFolder,
+                               QWidget* parent = nullptr);
+    ~TShockwaveFlashEx() override;
+
+    // The loaded movie's file name; empty when none was loaded.
+    QString Movie() const { return movie_; }
+    // Loads a movie file into the open player and plays it. Before the page is ready the last
+    // request waits and is loaded then. MovieLoaded reports the outcome of each load.
+    void Movie(const QString& fileName);
+    void Play();
+    void Stop();
+    // The same as Stop: halts the movie where it is.
+    void StopPlay();
+    // Colour word: red in the lowest byte, then green, then blue. Applies at once to the page and
+    // to the next load.
+    void BackgroundColor(int32_t colorWord);
+    int32_t BackgroundColor() const { return backgroundColor_; }
+    bool Playing() const { return playing_; }
+
+    void SetMovieSize(QSize movieSize);
+    QSize MovieSize() const { return movieSize_; }
+    void SetDisplayZoom(int item);
+    int DisplayZoom() const { return zoom_; }
+    // A position on the widget in movie pixels, by the current zoom.
+    QPoint ToMovie(QPoint widgetPos) const;
+
+    bool PageReady() const { return pageReady_; }
+    bool LockMouseClick = false;
+
+  signals:
+    void PageLoaded(bool ok);
+    void MovieLoaded(bool ok, const QString& error);
+    void OnMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint moviePos);
+    void OnMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint moviePos);
+    void OnMouseMove(Qt::KeyboardModifiers shift, QPoint moviePos);
+    void OnClick();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+
+  private:
+    void WatchFocusProxy();
+    void PageFinished(bool ok);
+    void StartLoad();
+    void PollLoad();
+    bool FilterMouse(QEvent* event);
+    QString BackgroundCss() const;
+
+    QString movie_;
+    QString pendingMovie_;
+    int32_t backgroundColor_ = 0xFFFFFF;
+    QSize movieSize_{550, 400};
+    int zoom_ = 1;
+    bool pageReady_ = false;
+    bool pageFailed_ = false;
+    bool playing_ = false;
+    bool pressSeen_ = false;
+    QObject* watchedProxy_ = nullptr;
+    QTimer* poll_ = nullptr;
+    int pollTicks_ = 0;
+    int loadNumber_ = 0;
+};
+
+}  // namespace brv
