@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -19,6 +20,8 @@
 #include <QTimer>
 #include <functional>
 
+#include "editor/TShockwaveFlashEx.h"
+#include "flash/FlashMovie.h"
 #include "project/ProgramFolder.h"
 #include "project/Project.h"
 #include "project/catalogue/EffectCatalogue.h"
@@ -37,7 +40,6 @@ using TSetup = std::function<void(TProject&)>;
 Q_DECLARE_METATYPE(TSetup)
 
 namespace {
-
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -196,17 +198,26 @@ class DialogBehaviourTest : public QObject {
         QCOMPARE(project.GetNumber("PageBackGroundPosX2"), 30);
     }
 
-    // A preview plays the movie its choice names, and the placeholder for "None".
+    // A preview plays the movie its choice names in the player, and shows the empty frame for
+    // the placeholder.
     void previewLoadsItsMovie() {
         QDir(dir_.path()).mkpath("prevswf");
         QDir(dir_.path()).mkpath("resources");
-        WriteFile(dir_.path() + "/prevswf/text3.swf", "FWS");
+        QVERIFY(QFile::link(QStringLiteral(BRV_APP_DIR) + "/ruffle", dir_.path() + "/ruffle"));
+        TFlashMovie movie(0, 0, 200, 100, 12, true);
+        movie.ShowFrame();
+        movie.SaveToFile((dir_.path() + "/prevswf/text3.swf").toStdString());
         WriteFile(dir_.path() + "/resources/bubbles2.swf", "FWS");
         TProject project;
         project.SetMemo("InputText", "Hello");
         Tdynamictextform text(project, *folder_);
+        text.show();
         text.findChild<QListWidget*>("TextEffectID")->setCurrentRow(3);
-        QCOMPARE(text.Preview()->Movie(), dir_.path() + "/prevswf/text3.swf");
+        QVERIFY(text.Preview()->Player() != nullptr);
+        QSignalSpy loaded(text.Preview()->Player(), &TShockwaveFlashEx::MovieLoaded);
+        QVERIFY(loaded.wait(30000));
+        QVERIFY2(loaded.front().front().toBool(), qPrintable(loaded.front().back().toString()));
+        QCOMPARE(text.Preview()->Player()->Movie(), dir_.path() + "/prevswf/text3.swf");
         TSWFOptionForm options(project, *folder_);
         options.findChild<QListWidget*>("MouseASindex")->setCurrentRow(1);
         QCOMPARE(options.Preview()->Movie(), dir_.path() + "/resources/bubbles2.swf");

@@ -34,7 +34,7 @@ std::string TempPreview() {
 
 TMovieClipform::TMovieClipform(TProject& project, const TProgramFolder& folder, QWidget* parent)
     : TPropertyDialog("TMovieClipform", project, folder, parent),
-      preview_(new TPreviewPlayer(QStringLiteral("MovieClipPreview"), kPreviewSize)) {
+      preview_(new TPreviewPlayer(QStringLiteral("MovieClipPreview"), kPreviewSize, folder)) {
     setWindowTitle(tr("MovieClip"));
     auto* pages = new QTabWidget;
     pages->setObjectName(QStringLiteral("suiPageControl6"));

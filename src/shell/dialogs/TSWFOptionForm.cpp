@@ -29,7 +29,7 @@ bool NamesAFile(const QString& text) {
 
 TSWFOptionForm::TSWFOptionForm(TProject& project, const TProgramFolder& folder, QWidget* parent)
     : TPropertyDialog("TSWFOptionForm", project, folder, parent),
-      preview_(new TPreviewPlayer(QStringLiteral("preview"), kPreviewSize)) {
+      preview_(new TPreviewPlayer(QStringLiteral("preview"), kPreviewSize, folder)) {
     setWindowTitle(tr("SWF Advance Options"));
     auto* pages = new QTabWidget;
     pages->setObjectName(QStringLiteral("suiPageControl1"));

@@ -46,7 +46,7 @@ QListWidget* StyleList(const std::string& name) {
 
 Tbuttonform::Tbuttonform(TProject& project, const TProgramFolder& folder, QWidget* parent)
     : TPropertyDialog("Tbuttonform", project, folder, parent),
-      preview_(new TPreviewPlayer(QStringLiteral("Preview"), kPreviewSize)) {
+      preview_(new TPreviewPlayer(QStringLiteral("Preview"), kPreviewSize, folder)) {
     setWindowTitle(tr("Button (Create Webpage/Flash Memo/Image)"));
     auto* pages = new QTabWidget;
     pages->setObjectName(QStringLiteral("buttonstaball"));

@@ -28,7 +28,7 @@ constexpr std::array kSettings = {"TextDisplayType",   "TextHorz",           "le
 
 Tdynamictextform::Tdynamictextform(TProject& project, const TProgramFolder& folder, QWidget* parent)
     : TPropertyDialog("Tdynamictextform", project, folder, parent),
-      preview_(new TPreviewPlayer(QStringLiteral("preview"), kPreviewSize)) {
+      preview_(new TPreviewPlayer(QStringLiteral("preview"), kPreviewSize, folder)) {
     setWindowTitle(tr("Animated Text"));
     auto* pages = new QTabWidget;
     pages->setObjectName(QStringLiteral("PageControl1"));

@@ -37,7 +37,7 @@ std::string Numbered(const char* stem, int n) {
 Thtmltopiceditform::Thtmltopiceditform(TProject& project, const TProgramFolder& folder,
                                        QWidget* parent)
     : TPropertyDialog("Thtmltopiceditform", project, folder, parent),
-      preview_(new TPreviewPlayer(QStringLiteral("Preview"), kPreviewSize)) {
+      preview_(new TPreviewPlayer(QStringLiteral("Preview"), kPreviewSize, folder)) {
     setWindowTitle(tr("HTML Topic"));
     auto* pages = new QTabWidget;
     pages->setObjectName(QStringLiteral("htmlpages"));
