@@ -5,6 +5,7 @@
 #include "compose/ScriptStatements.h"
 #include "compose/buttons/ButtonLayout.h"
 #include "compose/buttons/ButtonSteps.h"
+#include "compose/animtext/LetterFonts.h"
 #include "compose/buttons/LinkAddress.h"
 #include "compose/statictext/TextFonts.h"
 #include "flash/FlashActionScript.h"
@@ -20,6 +21,7 @@
 #include "project/catalogue/ButtonDialogLists.h"
 #include "swf/SWFColor.h"
 #include "swf/chars/SWFButtonRecord.h"
+#include "swf/chars/SWFTextEncoding.h"
 #include "swf/chars/SWFDefineButtonSound.h"
 
 namespace brv {
@@ -59,8 +61,9 @@ TButtonBox AddCaption(TBuildContext& context, int number, const TButtonBox& box,
     const TProject& project = context.Project;
     const std::string caption = project.GetText(Control("buttontext#", number));
     const TFontValue& font = project.GetFont("buttonfont");
+    const TTextSize measured = TLetterFonts(context.Fonts, font).Measure(Utf8ToUtf16(caption));
     const TCaptionBox layout =
-        LayOutCaption(box, MeasureStaticText(context.Fonts, font, caption), position);
+        LayOutCaption(box, TTextExtent{measured.Width, measured.Height}, position);
     TFlashFont* flashFont = context.Movie.AddFont(context.Fonts, FontDescriptionOf(font), false);
     flashFont->SetLayout(true);
     const uint32_t color =
