@@ -1,10 +1,24 @@
 #!/usr/bin/env bash
-# Sets everything up on a fresh Debian 12 machine and runs the program.
+# Sets everything up on a fresh Debian 12 machine and runs the program: the designer when a
+# display is there, else the command line brivanta-cli. Arguments that name a cli command
+# (build, dump, copy, save-roundtrip, --help) always go to brivanta-cli.
 source "$(dirname "$0")/common.sh"
 brv_apt_install "${BRV_BUILD_PACKAGES[@]}"
 brv_build build -DBRV_BUILD_TESTS=OFF -DBRV_BUILD_BENCHMARKS=OFF
-if [ $# -eq 0 ]; then
-    # Until the designer window exists: build the bundled sample project into build/app/temp.swf.
-    set -- build "$BRV_ROOT/assets/sample/sample.fls"
+app="$BRV_ROOT/build/app"
+case "${1:-}" in
+    build | dump | copy | save-roundtrip | --help)
+        exec "$app/brivanta-cli" "$@" ;;
+esac
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x "$app/brivanta" ]; then
+    exec "$app/brivanta" "$@"
 fi
-exec "$BRV_ROOT/build/app/brivanta-cli" "$@"
+echo "No display found: the designer window needs one (an X or Wayland session)." >&2
+echo "Without a display use the command line, e.g.:" >&2
+echo "  bash scripts/run.sh build my.fls -o out.swf    build a project's movie" >&2
+echo "  bash scripts/run.sh dump movie.swf             print a movie's tags" >&2
+if [ $# -eq 0 ]; then
+    echo "Building the bundled sample project into build/app/temp.swf instead:" >&2
+    exec "$app/brivanta-cli" build "$BRV_ROOT/assets/sample/sample.fls"
+fi
+exit 2

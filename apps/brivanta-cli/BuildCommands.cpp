@@ -80,7 +80,7 @@ std::optional<TBuildResult> LoadAndBuild(TProject& project, const TProgramFolder
     if (!result.Succeeded) {
         return std::nullopt;
     }
-    RegenerateSitePages(project, environment);
+    RegenerateSitePages(project, environment, random);
     return result;
 }
 

@@ -117,6 +117,9 @@ void BuildBorderShadow(TStage& stage, const TLook&) {
         layers.emplace_back(TPath().Rect(w, d, d, h), TFill::Solid(0x000000, a));
         layers.emplace_back(TPath().Rect(d, h, w - d + d, d), TFill::Solid(0x000000, a));
     }
+    // A faint shade just inside the right and bottom edges joins the shadow to the photo.
+    layers.emplace_back(TPath().Rect(w - 3, 3, 3, h - 3), TFill::Solid(0x000000, 40));
+    layers.emplace_back(TPath().Rect(3, h - 3, w - 6, 3), TFill::Solid(0x000000, 40));
     stage.Still(stage.Layers(layers), 1);
 }
 
@@ -185,6 +188,11 @@ void BuildTextPreview(TStage& stage, const TLook& look) {
                                   p.Alpha = t;
                                   p.Rotation = (effect - 5) * 30 * (1 - t);
                               }
+                              // The word fades away before the loop starts again.
+                              const double leave = Phase(f, frames);
+                              if (leave > 0.7) {
+                                  p.Alpha *= 1 - (leave - 0.7) / 0.3;
+                              }
                               return p;
                           }});
     }
@@ -202,9 +210,10 @@ void BuildAlbumPreview(TStage& stage, const TLook& look) {
                    {second,
                     [=](int f) {
                         const double phase = Phase(f, frames);
-                        // in over the first half, out over the second
-                        const double t = Ease(std::clamp(
-                            phase < 0.5 ? phase * 4 - 0.3 : (1 - phase) * 4 - 0.3, 0.0, 1.0));
+                        // in from 20 % to 70 % of the loop, out over the last quarter
+                        const double t = phase < 0.75
+                                             ? Ease(std::clamp((phase - 0.2) / 0.5, 0.0, 1.0))
+                                             : 1 - Ease((phase - 0.75) / 0.25);
                         TPose p;
                         switch (effect) {
                             case 0:

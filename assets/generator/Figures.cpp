@@ -122,7 +122,8 @@ void BuildPeople(TStage& stage, const TLook& look) {
     const double w = stage.Width(), h = stage.Height();
     const bool woman = Has(look, "girl") || Has(look, "wom");
     const bool walks = Has(look, "walk") || Has(look, "run") || look.Variant % 2 == 1;
-    const double u = h / 26;  // body unit
+    const double u =
+        h / (25 + static_cast<double>(look.Seed % 4));  // body unit, a little different per figure
     const uint32_t skin = look.Colour(4), top = look.Colour(2), bottom = look.Colour(0),
                    hair = Darker(look.Colour(1), 0.5);
     auto limb = [&](double length, double width, uint32_t rgb) {
@@ -181,7 +182,7 @@ void BuildPeople(TStage& stage, const TLook& look) {
     stage.Animate({{figure,
                     [=](int f) {
                         TPose p;
-                        p.X = w / 2;
+                        p.X = w / 2 + static_cast<double>(look.Seed % 17) - 8;
                         p.Y = h * 0.58 -
                               (walks ? u * 0.4 * std::abs(std::sin(kTau * Phase(f, cycle))) : 0);
                         return p;

@@ -77,10 +77,12 @@ TGenerateStats GenerateSet(const std::filesystem::path& root, unsigned threads) 
         throw std::runtime_error("cannot generate the asset " + firstError);
     }
     const std::vector<uint8_t> wav = RollOverSound();
+    // The default sound is found as written (next to the program) or in the sound folder.
+    written += Store(root / "dee.wav", wav) ? 1 : 0;
     written += Store(root / "sound" / "dee.wav", wav) ? 1 : 0;
     const std::vector<uint8_t> none = NoneThumbnail();
     written += Store(root / "mc_thumb" / "delete2.gif", none) ? 1 : 0;
-    return {rows.size(), written, total + wav.size() + none.size()};
+    return {rows.size(), written, total + 2 * wav.size() + none.size()};
 }
 
 }  // namespace brv::gen

@@ -62,13 +62,15 @@ void BuildRounds(TStage& stage, const TLook& look) {
     // 1. a soft halo
     stage.Still(stage.Circle(cx, cy, r, TFill::Glow(look.Colour(2), 90)), 1);
     // 2. the outer ring turns slowly, the inner one the other way, the heart pulses
-    const int petals = 8 + 2 * (look.Sibling % 5);
+    const int petals = 7 + static_cast<int>(look.Seed % 9) + 2 * (look.Sibling % 3);
     const TFlashShape* outer =
         Rosette(stage, petals, r * 0.25, r * 0.7, r * 0.16,
                 TFill::Radial({look.Colour(4), look.Colour(2), look.Colour(1)}, {230, 220, 200}),
                 style == 3 ? 2 : style % 2);
-    const TFlashShape* inner = Rosette(stage, petals / 2 + 3, r * 0.12, r * 0.42, r * 0.12,
-                                       TFill::Solid(look.Colour(3), 200), style == 1 ? 0 : 1);
+    const TFlashShape* inner =
+        Rosette(stage, petals / 2 + 3 + static_cast<int>(look.Seed >> 8) % 3, r * 0.12, r * 0.42,
+                r * (0.09 + 0.01 * ((look.Seed >> 4) % 5)), TFill::Solid(look.Colour(3), 200),
+                style == 1 ? 0 : 1);
     const TFlashShape* heart = stage.Layers(
         {{TPath().Ellipse(0, 0, r * 0.2, r * 0.2),
           TFill::Radial({Lighter(look.Colour(4), 0.5), look.Colour(3), look.Colour(1)})},

@@ -162,6 +162,9 @@ void BuildFollower(TStage& stage, const TLook& look) {
         motif = 4, style = {TFollow::Spring, 6, 0.25f};
     if (look.Sibling % 4 == 3)
         style.Mode = TFollow::Spring, style.Ease = 0.22f;
+    if (style.Count > 1) {
+        style.Count += static_cast<int>(look.Seed % 4);  // trails of their own length
+    }
     const double w = stage.Width(), h = stage.Height();
     std::vector<TPoint> homes;
     if (name == "pushaway") {
@@ -172,7 +175,9 @@ void BuildFollower(TStage& stage, const TLook& look) {
         }
     } else {
         for (int i = 0; i < style.Count; ++i) {
-            homes.push_back({w / 2 - i * 10.0, h / 2 + i * 6.0});
+            // The trail's resting line differs per effect.
+            const double tilt = static_cast<double>(look.Seed % 13) - 6;
+            homes.push_back({w / 2 - i * 10.0, h / 2 + i * tilt});
         }
     }
     // Items behind one another: the leader is drawn last, on top.

@@ -92,7 +92,7 @@ void BuildNavigation(TStage& stage, const TLook& look) {
     const int frames = stage.Frames();
     const int items = 4 + look.Variant % 3;
     stage.Still(stage.Rect(0, 0, w, h, TFill::Linear({look.Colour(0), look.Colour(1)}, 90)), 1);
-    const double barY = h * 0.55, barH = h * 0.38;
+    const double barY = h * (0.5 + 0.01 * static_cast<double>(look.Seed % 8)), barH = h * 0.38;
     stage.Still(
         stage.Rect(0, barY, w, barH,
                    TFill::Linear({Lighter(look.Colour(1), 0.15), look.Colour(0)}, 90, {230, 230})),
@@ -111,7 +111,10 @@ void BuildNavigation(TStage& stage, const TLook& look) {
     // A logo mark at the left of the band.
     stage.Still(stage.Layers({{TPath().Ellipse(h * 0.28, h * 0.27, h * 0.18, h * 0.18),
                                TFill::Radial({Lighter(look.Colour(4), 0.4), look.Colour(4)})},
-                              {TPath().RoundRect(h * 0.55, h * 0.2, w * 0.18, h * 0.14, 3),
+                              {TPath().RoundRect(
+                                   h * 0.55, h * 0.2,
+                                   w * (0.12 + 0.01 * static_cast<double>((look.Seed >> 3) % 9)),
+                                   h * 0.14, 3),
                                TFill::Solid(0xFFFFFF, 60)}}),
                 5);
     const TFlashShape* glow =

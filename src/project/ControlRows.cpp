@@ -160,9 +160,9 @@ constexpr std::array kPageTextRows = {PageTexts(MemoText("HTMLMemoXML#", ""))};
 
 // ---- Tpagememoform (the page memo dialog: one page text's titles and memos, never saved)
 constexpr std::array kPageMemoFields = {
-    Unsaved(Edit("topic1", "")),  Unsaved(MemoText("memo1", "")), Unsaved(Edit("topic2", "")),
-    Unsaved(MemoText("memo2", "")), Unsaved(Edit("topic3", "")),  Unsaved(MemoText("memo3", "")),
-    Unsaved(Edit("topic4", "")),  Unsaved(MemoText("memo4", "")), Unsaved(Edit("Topic5", "")),
+    Unsaved(Edit("topic1", "")),    Unsaved(MemoText("memo1", "")), Unsaved(Edit("topic2", "")),
+    Unsaved(MemoText("memo2", "")), Unsaved(Edit("topic3", "")),    Unsaved(MemoText("memo3", "")),
+    Unsaved(Edit("topic4", "")),    Unsaved(MemoText("memo4", "")), Unsaved(Edit("Topic5", "")),
     Unsaved(MemoText("Memo5", "")),
 };
 

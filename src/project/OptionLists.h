@@ -1,7 +1,7 @@
 #pragma once
 // The item captions of the dialogs' fixed option lists (drop-downs and list boxes whose items are
-// part of the program, not of a catalogue), by control name. The long catalogues (effects, button
-// styles, memo panels) have their own tables.
+// part of the program), by control name: the dialogs' own small lists and those that the
+// catalogues keep. The effect lists and the button style lists come from their catalogues.
 #include <span>
 #include <string_view>
 

@@ -1,5 +1,6 @@
 #include "project/ProjectReader.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -146,6 +147,13 @@ class TProjectFileReader {
         project_.SetFont(control, font);
     }
 
+    // A number as the control's spin box takes it: held to its range. A value that is no number
+    // reads as the lowest.
+    static int32_t SpinValue(const TControlDef& def, std::string_view value) {
+        const int32_t number = ParseInt32(value).value_or(def.Min);
+        return def.Min < def.Max ? std::clamp(number, def.Min, def.Max) : number;
+    }
+
     void ReadRecord(const std::string& line, size_t lineNumber) {
         const std::string name = ExtractBetween(line, "<Name>", "</Name>");
         const TControlTable& table = project_.Controls();
@@ -157,7 +165,7 @@ class TProjectFileReader {
         const std::string value = ExtractBetween(line, "<Value>", "</Value>");
         switch (def.Kind) {
             case TControlKind::Number:
-                project_.SetValue(index, ParseInt32(value).value_or(def.Min));
+                project_.SetValue(index, SpinValue(def, value));
                 break;
             case TControlKind::Bool:
                 project_.SetValue(index, value == "True");

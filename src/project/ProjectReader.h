@@ -27,7 +27,8 @@ struct TLoadOptions {
 // after the reset values are applied. A value that must be an integer and is not (a font size,
 // an item index or a colour; "<FontSize>" missing) stops the load there: the controls set so far
 // keep their new values, and ProjectError names the file, the line and the value. A spin edit's
-// value that is not an integer reads as the bottom of its range, as the spin edit would.
+// value is held to its range, and one that is not an integer reads as the bottom of the range, as
+// the spin edit would.
 void LoadProject(TProject& project, const std::filesystem::path& fileName,
                  const TProgramFolder& folder, const TLoadOptions& options = {});
 

@@ -4,6 +4,7 @@
 #include "site/PageFiller.h"
 
 #include <charconv>
+#include <filesystem>
 
 #include "project/FileBytes.h"
 #include "project/Project.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr std::string_view kImagePath = "\"images/";
 constexpr std::string_view kImageMark = "\"[image]/";
 constexpr std::string_view kWorkingMovie = "temp.swf";
+constexpr std::string_view kSpacer = "images/space.gif";
 constexpr std::string_view kMarkers[] = {"<!Topic", "<!/Topic",       "<!Memo",
                                          "<!/Memo", "<!BottomString", "<!/BottomString"};
 
@@ -35,18 +37,26 @@ std::string ReadTemplate(const TProgramFolder& folder, std::string_view name) {
         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-std::string CreditAndPlayer(const TSiteContext& context) {
-    return "<a href=\"" + EscapeHtmlText(context.Product.WebAddress) +
-           "\" class=\"credit\"><img src=" + std::string(kImageMark) +
-           "space.gif\" width=\"20\" height=\"5\" style=\"border:0\" alt=\"" +
-           std::string(kProductName) + "\"></a>\r\n" + std::string(PlayerScriptTags()) + "</Body>";
+// The credit link around the template's spacer picture (its name as text when the template has
+// no spacer, so that the page never refers to a missing picture), then the player.
+std::string CreditAndPlayer(const TSiteContext& context, std::string_view templateName) {
+    const bool hasSpacer =
+        std::filesystem::is_regular_file(TemplateFolder(context.Folder, templateName) / kSpacer);
+    const std::string name(kProductName);
+    const std::string content = hasSpacer ? "<img src=" + std::string(kImageMark) +
+                                                "space.gif\" width=\"20\" height=\"5\" "
+                                                "style=\"border:0\" alt=\"" +
+                                                name + "\">"
+                                          : name;
+    return "<a href=\"" + EscapeHtmlText(context.Product.WebAddress) + "\" class=\"credit\">" +
+           content + "</a>\r\n" + std::string(PlayerScriptTags()) + "</Body>";
 }
 
 // Steps 1 to 5: the template's own markup.
 std::string ResolveTemplateMarkup(const TSiteContext& context, std::string text,
                                   std::string_view templateName) {
     text = ReplaceAll(text, kImagePath, kImageMark);
-    text = ReplaceAll(text, "</body>", CreditAndPlayer(context));
+    text = ReplaceAll(text, "</body>", CreditAndPlayer(context, templateName));
     text =
         ReplaceAll(text, kImageMark, "\"mc_thumb/html/" + std::string(templateName) + "/images/");
     text = ReplaceAll(text, "flash.swf", kWorkingMovie);

@@ -40,9 +40,10 @@ TSitePagesView RegenerateSitePages(const TProject& project, const TSiteContext& 
     return view;
 }
 
-TSitePagesView RegenerateSitePages(const TProject& project, const TBuildEnvironment& environment) {
+TSitePagesView RegenerateSitePages(const TProject& project, const TBuildEnvironment& environment,
+                                   TRandomSource& random) {
     const TSiteContext context{environment.Folder, environment.Fonts(), environment.Reporter,
-                               environment.Product};
+                               environment.Product, random};
     return RegenerateSitePages(project, context);
 }
 

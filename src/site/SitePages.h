@@ -28,7 +28,9 @@ struct TSitePagesView {
 // Fills every page of the site, and the home page from "_default" when no button makes one.
 // Throws (the template or the file that failed) when a page cannot be written.
 TSitePagesView RegenerateSitePages(const TProject& project, const TSiteContext& context);
-// The same with the build's program folder, fonts, reporter and product settings.
-TSitePagesView RegenerateSitePages(const TProject& project, const TBuildEnvironment& environment);
+// The same with the build's program folder, fonts, reporter, product settings and random source:
+// what the designer and the command line call after each successful build.
+TSitePagesView RegenerateSitePages(const TProject& project, const TBuildEnvironment& environment,
+                                   TRandomSource& random);
 
 }  // namespace brv

@@ -60,14 +60,18 @@ class TSiteWriter {
   public:
     TSiteWriter(const fs::path& root, TPublishResult& result) : root_(root), result_(result) {}
 
+    void MakeFolder(const fs::path& folder) {
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (error || !fs::is_directory(folder)) {
+            throw ProjectError(folder.string(), "cannot create the folder: " +
+                                                    (error ? error.message() : "a file is in the way"));
+        }
+    }
+
     void Write(const fs::path& relative, std::span<const uint8_t> bytes) {
         const fs::path target = root_ / relative;
-        std::error_code error;
-        fs::create_directories(target.parent_path(), error);
-        if (error) {
-            throw ProjectError(target.parent_path().string(),
-                               "cannot create the folder: " + error.message());
-        }
+        MakeFolder(target.parent_path());
         WriteFileReplacing(target, bytes);
         result_.Files.push_back(target);
     }
@@ -144,7 +148,7 @@ TPublishResult PublishSite(const TProject& project, const TProgramFolder& folder
     const std::vector<TWorkingPage> pages = PagesToPublish(project, folder);
 
     // The picture folder and the movie.
-    fs::create_directories(root / kPictureFolder);
+    writer.MakeFolder(root / kPictureFolder);
     writer.Copy(folder.WorkingFile(kWorkingMovie), movieName);
     // What the pages refer to: topic movies and template folders (each once), the player.
     std::set<std::string> copiedTemplates;

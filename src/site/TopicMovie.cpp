@@ -174,6 +174,7 @@ std::string BuildTopicMovie(const TSiteContext& context, const TProject& project
     const TTopicLook look = TopicLook(context, project, page, topic);
     // 3-4. The movie and the title over its two shadows.
     std::unique_ptr<TFlashMovie> movie = CreateTopicMovie(look);
+    movie->Random = [&context] { return context.Random.Next(); };
     AddTitleTexts(*movie, context, project, look);
     // 5-7. The background effect, after the topics before this one.
     const std::vector<uint8_t> bytes = EffectBytes(context, BackgroundEffectName(project));

@@ -1,5 +1,6 @@
-// The rebuild of a project with a page background picture, a preloader and a background sound:
-// the whole MakeButtonClick, from the project to temp.swf, in a temporary program folder.
+// The rebuild of a project with a page background picture, a preloader and a background sound,
+// and of one with three movie clips: the whole MakeButtonClick, from the project to temp.swf, in
+// a temporary program folder.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -10,7 +11,9 @@
 
 #include "compose/MakeButtonClick.h"
 #include "flash/FlashMovie.h"
+#include "flash/FlashPlaceObject.h"
 #include "flash/FlashShape.h"
+#include "project/DatFile.h"
 #include "project/Project.h"
 
 namespace brv {
@@ -89,6 +92,32 @@ void WritePreloader(const std::filesystem::path& file) {
     movie.SaveToFile(file);
 }
 
+// An effect movie of `frames` frames, each moving `shapes` small shapes: about the size of the
+// asset set's effect movies.
+std::vector<uint8_t> EffectMovieBytes(int width, int height, int shapes, int frames) {
+    TFlashMovie movie(0, 0, width, height, 12, true);
+    std::vector<TFlashShape*> parts;
+    for (int i = 0; i < shapes; ++i) {
+        TFlashShape* shape = movie.AddEllipse(0, 0, 10 + i % 7, 10 + i % 5);
+        shape->SetSolidFill(0x80FFFFFF - static_cast<uint32_t>(i * 0x010203));
+        parts.push_back(shape);
+    }
+    for (int frame = 0; frame < frames; ++frame) {
+        for (int i = 0; i < shapes; ++i) {
+            TFlashPlaceObject* place = movie.PlaceObject(parts[i], static_cast<uint16_t>(i + 1));
+            place->SetPosition((i * 37 + frame * 3) % width, (i * 53 + frame * 5) % height);
+            if (frame > 0) {
+                place->SetMove(true);
+            }
+        }
+        movie.ShowFrame(1);
+    }
+    movie.MakeData();
+    std::vector<uint8_t> bytes;
+    movie.SaveToStream(bytes);
+    return bytes;
+}
+
 class TNullReporter : public TBuildReporter {
   public:
     void Report(const std::string&) override {}
@@ -129,6 +158,46 @@ void BM_RebuildWithBackgroundPreloaderAndSound(benchmark::State& state) {
     std::filesystem::remove_all(folder.Root(), ignored);
 }
 BENCHMARK(BM_RebuildWithBackgroundPreloaderAndSound)->Unit(benchmark::kMillisecond);
+
+// Three movie clips: a trail in MC1 (ten copies), a ring in MC2 (ten turned copies) and a single
+// clip in MC3 read from a packed mc_thumb file, each effect movie 40 shapes over 30 frames.
+void BM_RebuildWithThreeMovieClips(benchmark::State& state) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "brv-rebuild-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        state.SkipWithError("cannot create a temporary folder");
+        return;
+    }
+    const TProgramFolder folder(pattern);
+    folder.EnsureTempFolder();
+    const std::vector<uint8_t> effect = EffectMovieBytes(550, 400, 40, 30);
+    WriteBytes(folder.Root() / "resources/snow.swf", effect);
+    WriteBytes(folder.Root() / "resources/bubbles.swf", effect);
+    std::filesystem::create_directories(folder.Root() / "mc_thumb");
+    SaveDatFile(effect, folder.Root() / "mc_thumb/cloud.dat");
+
+    TProject project;
+    project.SetIndex("PageEffectID", 3);   // Snow: trail
+    project.SetIndex("PageEffectID2", 3);  // Bubbles: ring
+    project.SetIndex("PageEffectID3", 5);  // Cloud: single
+    TNullReporter reporter;
+    TBuildEnvironment environment{folder, reporter};
+    environment.FixedSeed = 1;
+    TBuildState buildState;
+    TRandomSource random;
+    for (auto _ : state) {
+        const TBuildResult result = MakeButtonClick(project, environment, buildState, random);
+        if (!result.Succeeded) {
+            state.SkipWithError("the build failed");
+            break;
+        }
+    }
+    std::error_code ignored;
+    state.counters["effect bytes"] = static_cast<double>(effect.size());
+    state.counters["temp.swf bytes"] =
+        static_cast<double>(std::filesystem::file_size(folder.WorkingFile("temp.swf"), ignored));
+    std::filesystem::remove_all(folder.Root(), ignored);
+}
+BENCHMARK(BM_RebuildWithThreeMovieClips)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace brv

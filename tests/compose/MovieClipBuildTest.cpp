@@ -11,6 +11,7 @@
 #include "compose/CompositionSteps.h"
 #include "compose/MovieClipTestSupport.h"
 #include "compose/movieclip/MovieClipPlacement.h"
+#include "compose/slideshow/PhotoCache.h"
 #include "flash/FlashMovie.h"
 #include "flash/FlashPlaceObject.h"
 #include "flash/FlashSprite.h"

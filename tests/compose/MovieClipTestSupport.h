@@ -41,6 +41,21 @@ inline void WritePackedEffect(const TProgramFolderFixture& home, const std::stri
     std::filesystem::remove(loose);
 }
 
+// A movie of `width` x `height` pixels whose one frame shows only the rectangle (x, y, w, h) in
+// the opaque colour 0xRRGGBB: a clip smaller than its frame, or a mask over part of it.
+inline void WritePartlyFilledMovie(const std::filesystem::path& file, int width, int height, int x,
+                                   int y, int w, int h, uint32_t rgb) {
+    std::filesystem::create_directories(file.parent_path());
+    TFlashMovie movie(0, 0, width, height, 12, true);
+    movie.SetVersion(6);
+    TFlashShape* shape = movie.AddRectangle(x, y, x + w, y + h);
+    shape->SetSolidFill(0xFF000000u | (rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16);
+    movie.PlaceObject(shape, 1);
+    movie.ShowFrame(1);
+    movie.MakeData();
+    movie.SaveToFile(file);
+}
+
 inline void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << bytes;
@@ -82,7 +97,9 @@ struct TClipMovie {
 
 namespace detail {
 
-constexpr uint16_t kDriverDepths[] = {1299, 3003, 3004};
+// Layers every build places: the slideshow holder, the button holder, the invisible link and the
+// static-text entrance.
+constexpr uint16_t kDriverDepths[] = {270, 1299, 3003, 3004, 998};
 
 inline bool IsDriverDepth(uint16_t depth) {
     return std::find(std::begin(kDriverDepths), std::end(kDriverDepths), depth) !=

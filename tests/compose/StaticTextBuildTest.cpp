@@ -73,6 +73,23 @@ TEST_F(StaticTextBuildTest, WhichLinesAreBuilt) {
     }
 }
 
+TEST_F(StaticTextBuildTest, CharactersTheFontLacksComeFromAFallbackFace) {
+    // Armenian is not in the chosen sans face; the fallback faces have it.
+    run.Project.SetText("Description1edit", "A\u0531B");
+    const TFlashSprite& content = ContentOf(Build(), kTextsEntrance);
+    const auto* line = dynamic_cast<const TFlashSprite*>(PlacementsAt(content, 2600).at(0).Object);
+    ASSERT_NE(line, nullptr);
+    const std::vector<TSpritePlacement> runs = Timeline(*line);
+    ASSERT_EQ(runs.size(), 3u);
+    const auto* middle = dynamic_cast<const TFlashText*>(runs[1].Object);
+    EXPECT_EQ(middle->WideText(), "\u0531");
+    EXPECT_NE(middle->Font(), dynamic_cast<const TFlashText*>(runs[0].Object)->Font());
+    EXPECT_EQ(run.Movie->Fonts.size(), 2u);
+    // The runs lie end to end from the line's position.
+    EXPECT_LT(dynamic_cast<const TFlashText*>(runs[0].Object)->Bounds().XMin(),
+              middle->Bounds().XMin());
+}
+
 TEST_F(StaticTextBuildTest, EmptyTextsStillTakeAnEntranceStepButMakeNoFont) {
     run.State.EntranceCounter = 3;
     const TFlashSprite& entrance = Build();

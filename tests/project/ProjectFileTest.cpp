@@ -466,6 +466,26 @@ TEST_F(ProjectFileTest, ASpinEditWithoutANumberReadsAsItsRangeBottom) {
     EXPECT_EQ(p.GetNumber("letterSpace"), -1000);
 }
 
+TEST_F(ProjectFileTest, ANumberOutsideItsSpinEditsRangeIsHeldToTheRange) {
+    struct Case {
+        const char* Control;
+        const char* Value;
+        int32_t Expected;
+    };
+    const Case cases[] = {
+        {"SWFWidth", "-5", 10},           {"SWFWidth", "100000", 1000},
+        {"SWFWidth", "10", 10},           {"SWFWidth", "1000", 1000},
+        {"galleryspace", "-1001", -1000}, {"PageDelayTime", "0", 1200},
+        {"SpeedFPS", "2147483647", 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Control) + " = " + c.Value);
+        const TProject p = Loaded(std::string("<Name>") + c.Control + "</Name><Value>" + c.Value +
+                                  "</Value>\r\n<FontSize>12</FontSize>\r\n");
+        EXPECT_EQ(p.GetNumber(c.Control), c.Expected);
+    }
+}
+
 TEST_F(ProjectFileTest, AFileThatCannotBeReadFailsAfterTheResets) {
     TProject p;
     p.SetNumber("photoquality", 50);

@@ -84,5 +84,39 @@ TEST(ActionBadInputTest, ActionsDoNotReadPastTheirDeclaredLength) {
     test::ActionAt<TSWFActionStop>(list, 1);
 }
 
+// Damaged blocks that once came out different after a second parse and write. The list parsed
+// from what was written, and a copy of the first list, write exactly what the first list wrote.
+struct TRewrittenBlock {
+    const char* Name;
+    const char* Bytes;
+};
+
+const TRewrittenBlock kRewrittenBlocks[] = {
+    // A Try whose try block ends at an If target, with an empty catch block and Jumps past
+    // the block's boundaries (tests/fuzz/seeds/action_list/try-if-jump-finding.bin).
+    {"TryWithIfAndJumpBranches",
+     "07 9D 02 00 51 71 71 14 8F 0A 00 4B 11 00 00 00 00 00 00 00 00 8F 09 00 "
+     "03 01 00 02 00 24 04 00 71 13 99 02 00 FA FF 9D 02 00 01 00 07 02 0D 01 "
+     "9D 02 00 02 03 00 65 00 07 8F 09 00 03 01 00 02 00 24 04 00 71 00 71 13 "
+     "99 02 00 FA FF 9D 02 00 01 00 07 02 0D 01 9D 02 00 02 03 00 65 00 07 00 "
+     "65 00 07 06"},
+};
+
+class ActionRewriteTest : public testing::TestWithParam<TRewrittenBlock> {};
+
+TEST_P(ActionRewriteTest, WrittenBytesAreStable) {
+    auto list = test::ReadActions(test::Hex(GetParam().Bytes));
+    const auto written = test::WriteActions(list);
+    TSWFActionList copy;
+    CopyActionList(list, copy);
+    list.clear();
+    EXPECT_EQ(test::ToHex(test::WriteActions(copy)), test::ToHex(written));
+    auto again = test::ReadActions(written);
+    EXPECT_EQ(test::ToHex(test::WriteActions(again)), test::ToHex(written));
+}
+
+INSTANTIATE_TEST_SUITE_P(Found, ActionRewriteTest, testing::ValuesIn(kRewrittenBlocks),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 }  // namespace
 }  // namespace brv

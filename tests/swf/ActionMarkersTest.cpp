@@ -205,6 +205,14 @@ const TPlacementCase kPlacements[] = {
      "8F 08 00 04 01 00 00 00 00 00 01  06",
      {"ActionTry", "ActionStop", "M:Try 1", "ActionJump", "ActionStop", "M:label 1", "ActionTry",
       "ActionPlay", "M:Try 2"}},
+    // An empty catch block ends where the try block ends; its marker follows the try block's.
+    {"TryWithEmptyCatch",
+     "8F 09 00 03 01 00 00 00 02 00 65 00  07  06 06",
+     {"ActionTry", "ActionStop", "M:Try 1", "M:Catch 1", "ActionPlay", "ActionPlay",
+      "M:Finally 1"}},
+    {"TryWithEmptyCatchAndFinally",
+     "8F 09 00 03 02 00 00 00 00 00 65 00  07 07",
+     {"ActionTry", "ActionStop", "ActionStop", "M:Try 1", "M:Catch 1", "M:Finally 1"}},
     // No catch or finally block: their size fields have no marker and keep what was read.
     {"TryKeepsTheSizesOfAbsentBlocks",
      "8F 08 00 04 01 00 03 00 61 00 07  06",

@@ -1,12 +1,14 @@
 // The five static texts: one content sprite with every text line and its shadow band, wrapped in
-// an entrance sprite that slides it in (also when every line is empty).
+// an entrance sprite that slides it in (also when every line is empty). A line is one static text
+// in the chosen font; a line with characters that font lacks is a sprite of runs, each in the
+// first face that has its characters, laid end to end.
 #include <array>
 
 #include "compose/CompositionSteps.h"
 #include "compose/TextOrder.h"
+#include "compose/animtext/LetterFonts.h"
 #include "compose/statictext/EntranceSlide.h"
 #include "compose/statictext/StaticTextParts.h"
-#include "compose/statictext/TextFonts.h"
 #include "flash/FlashFont.h"
 #include "flash/FlashMovie.h"
 #include "flash/FlashPlaceObject.h"
@@ -16,6 +18,7 @@
 #include "project/Project.h"
 #include "project/TextFunctions.h"
 #include "swf/SWFColor.h"
+#include "swf/chars/SWFTextEncoding.h"
 
 namespace brv {
 
@@ -51,14 +54,57 @@ bool AllEmpty(const TProject& project) {
     return true;
 }
 
-TFlashFont* AddStaticTextFont(TBuildContext& context) {
-    TFlashFont* font = context.Movie.AddFont(
-        context.Fonts, FontDescriptionOf(context.Project.GetFont("Description1Font")), false);
-    font->SetLayout(true);
-    return font;
+// A piece of a line drawn in one font.
+struct TTextRun {
+    std::u16string Text;
+    TFlashFont* Font = nullptr;
+};
+
+std::vector<TTextRun> SplitIntoRuns(TBuildContext& context, TLetterFonts& fonts,
+                                    const std::u16string& text) {
+    std::vector<TTextRun> runs;
+    for (size_t at = 0; at < text.size();) {
+        const size_t unit = text[at] >= 0xD800 && text[at] <= 0xDBFF ? 2 : 1;
+        const std::u16string letter = text.substr(at, unit);
+        TFlashFont* font = fonts.FontFor(context.Movie, letter);
+        if (runs.empty() || runs.back().Font != font) {
+            runs.push_back({{}, font});
+        }
+        runs.back().Text += letter;
+        at += unit;
+    }
+    return runs;
 }
 
-void AddShadowBand(TBuildContext& context, TFlashSprite& content, int n, TTextExtent size,
+// The line's text at depth 2599 + N: one text, or a sprite of runs when it needs more fonts.
+void AddLineText(TBuildContext& context, TFlashSprite& content, TLetterFonts& fonts, int n,
+                 const std::string& text, TPointI at, TTextSize size) {
+    const uint32_t color =
+        OpaqueColor(context.Project.GetColor(WithNumber("Description#color", n)));
+    const auto depth = static_cast<uint16_t>(kTextDepthBase + n);
+    const std::vector<TTextRun> runs = SplitIntoRuns(context, fonts, Utf8ToUtf16(text));
+    if (runs.size() <= 1) {
+        TFlashFont* font = runs.empty() ? fonts.FontFor(context.Movie, u" ") : runs[0].Font;
+        const TRectI box{at.X, at.Y, at.X + size.Width + kTextMargin,
+                         at.Y + size.Height + kTextMargin};
+        content.PlaceObject(context.Movie.AddText(text, color, box, font), depth);
+        return;
+    }
+    TFlashSprite* line = context.Movie.AddSprite();
+    int32_t x = at.X;
+    uint16_t runDepth = 1;
+    for (const TTextRun& run : runs) {
+        const int32_t width = fonts.Measure(run.Text).Width;
+        const TRectI box{x, at.Y, x + width + kTextMargin, at.Y + size.Height + kTextMargin};
+        line->PlaceObject(context.Movie.AddText(Utf16ToUtf8(run.Text), color, box, run.Font),
+                          runDepth++);
+        x += width;
+    }
+    line->ShowFrame(1);
+    content.PlaceObject(line, depth);
+}
+
+void AddShadowBand(TBuildContext& context, TFlashSprite& content, int n, TTextSize size,
                    TPointI at) {
     const uint32_t color = context.Project.GetColor("DescriptionShadowColor");
     TFlashShape* band = context.Movie.AddRectangle(0, 0, size.Width + size.Width / 2, size.Height);
@@ -66,18 +112,14 @@ void AddShadowBand(TBuildContext& context, TFlashSprite& content, int n, TTextEx
     content.PlaceObject(band, BandDepth(n))->SetPosition(at.X - size.Width / 4, at.Y);
 }
 
-void BuildLine(TBuildContext& context, TFlashSprite& content, TFlashFont& font, int n) {
+void BuildLine(TBuildContext& context, TFlashSprite& content, TLetterFonts& fonts, int n) {
     const TProject& project = context.Project;
     const std::string text = LineText(project, n);
-    const TTextExtent size =
-        MeasureStaticText(context.Fonts, project.GetFont("Description1Font"), text);
+    const TTextSize size = fonts.Measure(Utf8ToUtf16(text));
     context.State.Bounds[StaticTextRow(n)] = {size.Width, size.Height};
     const TPointI at{project.GetNumber(WithNumber("Description#PosX", n)),
                      project.GetNumber(WithNumber("Description#PosY", n))};
-    const TRectI box{at.X, at.Y, at.X + size.Width + kTextMargin, at.Y + size.Height + kTextMargin};
-    TFlashText* flashText = context.Movie.AddText(
-        text, OpaqueColor(project.GetColor(WithNumber("Description#color", n))), box, &font);
-    content.PlaceObject(flashText, static_cast<uint16_t>(kTextDepthBase + n));
+    AddLineText(context, content, fonts, n, text, at, size);
     if (project.GetBool(WithNumber("Description#shadow", n))) {
         AddShadowBand(context, content, n, size, at);
     }
@@ -89,10 +131,10 @@ void BuildStaticTexts(TBuildContext& context) {
     TFlashSprite* content = context.Movie.AddSprite();
     TFlashSprite* entrance = context.Movie.AddSprite();
     if (!AllEmpty(context.Project)) {
-        TFlashFont* font = AddStaticTextFont(context);
+        TLetterFonts fonts(context.Fonts, context.Project.GetFont("Description1Font"));
         for (int n = 1; n <= kLineCount; ++n) {
             if (IsBuilt(n, LineText(context.Project, n))) {
-                BuildLine(context, *content, *font, n);
+                BuildLine(context, *content, fonts, n);
             }
         }
     }

@@ -1,11 +1,11 @@
 #include "shell/dialogs/MemoPairs.h"
 
+#include "project/ButtonMemoText.h"
 #include "project/TextFunctions.h"
 
 namespace brv {
 namespace {
 
-constexpr int kButtonPairs = 4;
 constexpr int kPagePairs = 5;
 constexpr std::string_view kBreak = "\r\n";
 
@@ -15,10 +15,6 @@ std::string Tagged(const std::string& tag, const std::string& content) {
 
 std::string Between(std::string_view text, const std::string& tag) {
     return ExtractBetween(text, "<" + tag + ">", "</" + tag + ">");
-}
-
-std::string ButtonTag(const char* stem, int k) {
-    return stem + std::to_string(k);
 }
 
 std::string PageTag(const char* stem, int page, int k) {
@@ -35,32 +31,21 @@ TMemoPair DefaultPagePair(int page, int k) {
 }  // namespace
 
 std::vector<TMemoPair> ReadButtonMemo(std::string_view text) {
-    std::vector<TMemoPair> pairs;
-    const bool tagged = text.starts_with("<Topic1>");
-    for (int k = 1; k <= kButtonPairs; ++k) {
-        if (tagged) {
-            pairs.push_back(
-                {Between(text, ButtonTag("Topic", k)), Between(text, ButtonTag("Memo", k))});
-        } else if (k == 1) {
-            pairs.push_back({"Topic1", std::string(text)});
-        } else {
-            pairs.push_back({ButtonTag("Topic", k), ButtonTag("Memo", k)});
-        }
+    const TMemoPairs pairs = MemoPairsForEditing(text);
+    std::vector<TMemoPair> result;
+    for (int k = 0; k < kMemoPairCount; ++k) {
+        result.push_back({pairs.Topics[k], pairs.Memos[k]});
     }
-    return pairs;
+    return result;
 }
 
 std::string WriteButtonMemo(const std::vector<TMemoPair>& pairs) {
-    std::string text;
-    for (size_t i = 0; i < pairs.size(); ++i) {
-        const int k = static_cast<int>(i) + 1;
-        if (i > 0) {
-            text += kBreak;
-        }
-        text += Tagged(ButtonTag("Topic", k), pairs[i].Topic) + std::string(kBreak) +
-                Tagged(ButtonTag("Memo", k), pairs[i].Memo);
+    TMemoPairs tagged;
+    for (size_t k = 0; k < pairs.size() && k < tagged.Topics.size(); ++k) {
+        tagged.Topics[k] = pairs[k].Topic;
+        tagged.Memos[k] = pairs[k].Memo;
     }
-    return text;
+    return TaggedMemoText(tagged);
 }
 
 std::vector<TMemoPair> ReadPageText(int page, std::string_view text) {

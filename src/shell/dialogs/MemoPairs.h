@@ -14,8 +14,7 @@ struct TMemoPair {
     bool operator==(const TMemoPair&) const = default;
 };
 
-// The four pairs of a button memo: read from the tags when the text begins with "<Topic1>",
-// otherwise "Topic1" with the whole text, then "Topic2"/"Memo2" to "Topic4"/"Memo4".
+// The four pairs of a button memo, as the project's memo text rules read and write them.
 std::vector<TMemoPair> ReadButtonMemo(std::string_view text);
 std::string WriteButtonMemo(const std::vector<TMemoPair>& pairs);
 

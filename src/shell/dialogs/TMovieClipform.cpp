@@ -2,12 +2,15 @@
 
 #include <QDir>
 #include <QHBoxLayout>
+#include <QHash>
+#include <QIcon>
 #include <QTabWidget>
 #include <filesystem>
 
 #include "project/EffectMovie.h"
 #include "project/FileBytes.h"
 #include "project/SWFFrameRect.h"
+#include "project/catalogue/EffectCatalogue.h"
 #include "shell/dialogs/DialogParts.h"
 #include "shell/dialogs/PreviewMovies.h"
 #include "shell/dialogs/PreviewPlayer.h"
@@ -17,9 +20,6 @@ namespace {
 
 constexpr QSize kPreviewSize{320, 240};
 constexpr QSize kThumb{100, 40};
-constexpr int kAll = 0;
-constexpr int kOthers = 1;
-constexpr int kFirstCategory = 2;
 
 // Slot 1's controls have no number; slots 2 and 3 end in theirs.
 std::string SlotName(const char* stem, int slot) {
@@ -34,7 +34,7 @@ std::string TempPreview() {
 
 TMovieClipform::TMovieClipform(TProject& project, const TProgramFolder& folder, QWidget* parent)
     : TPropertyDialog("TMovieClipform", project, folder, parent),
-      preview_(new TPreviewPlayer(QStringLiteral("MovieClipPreview"), kPreviewSize)) {
+      preview_(new TPreviewPlayer(QStringLiteral("MovieClipPreview"), kPreviewSize, folder)) {
     setWindowTitle(tr("MovieClip"));
     auto* pages = new QTabWidget;
     pages->setObjectName(QStringLiteral("suiPageControl6"));
@@ -76,8 +76,10 @@ QWidget* TMovieClipform::SlotPage(int slot) {
     view->setSortingEnabled(true);
     connect(view, &QListWidget::itemClicked, this, [this, slot] { PickFromView(slot); });
     connect(view, &QListWidget::itemActivated, this, [this, slot] { PickFromView(slot); });
-    QComboBox* categories = Combo(SlotName("suiComboBox", slot == 1 ? 1 : slot).c_str());
-    categories->setObjectName(QStringLiteral("suiComboBox%1").arg(slot));
+    QComboBox* categories = Combo(("suiComboBox" + std::to_string(slot)).c_str());
+    for (const std::string_view category : EffectCategories()) {
+        categories->addItem(QString::fromUtf8(category.data(), static_cast<int>(category.size())));
+    }
     QLabel* thumb = Label(SlotName("pageeffectidimageshow", slot).c_str(), {});
     thumb->setFixedSize(kThumb);
     thumb->setFrameShape(QFrame::StyledPanel);
@@ -114,45 +116,17 @@ QComboBox* TMovieClipform::Categories(int slot) const {
     return findChild<QComboBox*>(QStringLiteral("suiComboBox%1").arg(slot));
 }
 
-bool TMovieClipform::InCategory(const QString& caption, int category,
-                                const QStringList& categories) {
-    const QString upper = caption.toUpper();
-    if (upper.contains(QStringLiteral("DELETED"))) {
-        return false;
-    }
-    if (category == kAll) {
-        return true;
-    }
-    if (category == kOthers) {
-        for (int i = kFirstCategory; i < categories.size(); ++i) {
-            if (upper.contains(categories[i].toUpper())) {
-                return false;
-            }
-        }
-        return true;
-    }
-    return category > 0 && category < categories.size() &&
-           upper.contains(categories[category].toUpper());
-}
-
 void TMovieClipform::FilterSlot(int slot) {
-    QListWidget* effects = EffectList(slot);
     QListWidget* view = View(slot);
-    QComboBox* combo = Categories(slot);
-    QStringList categories;
-    for (int i = 0; i < combo->count(); ++i) {
-        categories << combo->itemText(i);
-    }
-    const int category = std::max(combo->currentIndex(), kAll);
+    const int category = std::max(Categories(slot)->currentIndex(), kAllEffectsCategory);
     view->setUpdatesEnabled(false);
     view->clear();
-    for (int i = 0; i < effects->count(); ++i) {
-        const QString caption = effects->item(i)->text();
-        if (InCategory(caption, category, categories)) {
-            auto* item = new QListWidgetItem(caption);
-            item->setData(Qt::UserRole, i);
-            view->addItem(item);
-        }
+    for (const TEffectItem& effect : EffectItemsInCategory(slot, category)) {
+        auto* item = new QListWidgetItem(
+            Thumbnail(slot, effect.Index),
+            QString::fromUtf8(effect.Caption.data(), static_cast<int>(effect.Caption.size())));
+        item->setData(Qt::UserRole, effect.Index);
+        view->addItem(item);
     }
     view->setUpdatesEnabled(true);
     for (int s = 1; s <= kSlots; ++s) {
@@ -160,6 +134,25 @@ void TMovieClipform::FilterSlot(int slot) {
             EffectList(s)->setCurrentRow(0);
         }
     }
+}
+
+QIcon TMovieClipform::Thumbnail(int slot, int index) const {
+    static QHash<QString, QIcon> loaded;  // thumbnails by file; the asset set does not change
+    std::string name = EffectThumbnailName(slot, index);
+    name = name.substr(name.find_last_of('\\') + 1);
+    auto file = Folder().FindAsset(TAssetFolder::McThumb, name);
+    if (!file) {
+        file = Folder().FindAsset(TAssetFolder::McThumb, "delete2.gif");
+    }
+    if (!file) {
+        return {};
+    }
+    const QString path = QString::fromStdString(file->string());
+    auto found = loaded.find(path);
+    if (found == loaded.end()) {
+        found = loaded.insert(path, QIcon(QPixmap(path)));
+    }
+    return *found;
 }
 
 void TMovieClipform::SwapSlots(bool toSlot2) {
@@ -178,7 +171,7 @@ void TMovieClipform::SwapSlots(bool toSlot2) {
     EffectList(2)->setCurrentRow(EffectList(3)->currentRow());
     EffectList(3)->setCurrentRow(effect);
     for (int slot : {2, 3}) {
-        Categories(slot)->setCurrentIndex(kAll);
+        Categories(slot)->setCurrentIndex(kAllEffectsCategory);
         FilterSlot(slot);
     }
     UpdateControls();
@@ -190,22 +183,18 @@ void TMovieClipform::PickFromView(int slot) {
     if (picked == nullptr) {
         return;
     }
-    QListWidget* effects = EffectList(slot);
-    for (int i = 0; i < effects->count(); ++i) {
-        if (effects->item(i)->text() == picked->text()) {
-            effects->setCurrentRow(i);
-            break;
-        }
+    const int index = FirstEffectWithCaption(slot, picked->text().toStdString());
+    if (index >= 0) {
+        EffectList(slot)->setCurrentRow(index);
     }
     PreviewSlot(slot);
 }
 
 void TMovieClipform::PreviewSlot(int slot) {
     preview_->LoadMovie(DemoMovie(Folder()));
-    const QListWidgetItem* item = EffectList(slot)->currentItem();
-    const std::string name =
-        item != nullptr ? item->data(Qt::UserRole).toString().toStdString() : std::string();
-    if (EffectList(slot)->currentRow() > 0 && !name.empty()) {
+    const int index = EffectList(slot)->currentRow();
+    const std::string name = EffectResourceName(slot, index);
+    if (index > 0 && !name.empty()) {
         try {
             if (slot == 1) {
                 ConvertLooseEffectToDat(Folder(), name);
@@ -233,7 +222,7 @@ void TMovieClipform::UpdateControls() {
         const int index = effects->currentRow();
         const QString caption = index >= 0 ? effects->item(index)->text() : tr("None");
         Find<QLabel>(("mc" + std::to_string(slot) + "label").c_str())->setText(caption);
-        const QIcon icon = index >= 0 ? effects->item(index)->icon() : QIcon();
+        const QIcon icon = Thumbnail(slot, std::max(index, 0));
         Find<QLabel>(SlotName("pageeffectidimageshow", slot).c_str())
             ->setPixmap(icon.pixmap(kThumb));
         const QString tab = tr("MovieClip%1").arg(slot);

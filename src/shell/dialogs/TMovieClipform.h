@@ -8,6 +8,7 @@
 #include "shell/dialogs/PropertyDialog.h"
 
 class QComboBox;
+class QIcon;
 class QListWidget;
 
 namespace brv {
@@ -33,14 +34,13 @@ class TMovieClipform : public TPropertyDialog {
     void PickFromView(int slot);
     void PreviewSlot(int slot);
 
-    // Whether an effect caption belongs to category `category` (an item of the category list).
-    static bool InCategory(const QString& caption, int category, const QStringList& categories);
-
   private:
     QWidget* SlotPage(int slot);
     QListWidget* EffectList(int slot) const;
     QListWidget* View(int slot) const;
     QComboBox* Categories(int slot) const;
+    // The thumbnail of item `index` of the slot's list, or of "no effect" when it has none.
+    QIcon Thumbnail(int slot, int index) const;
 
     TPreviewPlayer* preview_;
 };

@@ -3,7 +3,8 @@
 #include <QHBoxLayout>
 #include <QTabWidget>
 
-#include "compose/MouseEffectNames.h"
+#include "project/catalogue/LoaderAndSoundLists.h"
+#include "project/catalogue/MouseEffects.h"
 #include "shell/dialogs/DialogParts.h"
 #include "shell/dialogs/FileField.h"
 #include "shell/dialogs/PreviewMovies.h"
@@ -28,7 +29,7 @@ bool NamesAFile(const QString& text) {
 
 TSWFOptionForm::TSWFOptionForm(TProject& project, const TProgramFolder& folder, QWidget* parent)
     : TPropertyDialog("TSWFOptionForm", project, folder, parent),
-      preview_(new TPreviewPlayer(QStringLiteral("preview"), kPreviewSize)) {
+      preview_(new TPreviewPlayer(QStringLiteral("preview"), kPreviewSize, folder)) {
     setWindowTitle(tr("SWF Advance Options"));
     auto* pages = new QTabWidget;
     pages->setObjectName(QStringLiteral("suiPageControl1"));
@@ -147,17 +148,17 @@ void TSWFOptionForm::PreviewMouseEffect() {
 
 void TSWFOptionForm::PreviewPreloader() {
     const int index = CurrentIndex(Find<QListWidget>("preloadindex"));
-    preview_->LoadMovie(index > 0 ? AssetMovie(Folder(), TAssetFolder::AlbumBorder,
-                                               "now_loading" + std::to_string(index) + ".swf")
-                                  : DemoMovie(Folder()));
+    preview_->LoadMovie(
+        index > 0 ? AssetMovie(Folder(), TAssetFolder::AlbumBorder, PreloaderFileName(index))
+                  : DemoMovie(Folder()));
     UpdateControls();
 }
 
 void TSWFOptionForm::PreviewSoundControl() {
     const int index = CurrentIndex(Find<QListWidget>("bgsoundcontrol"));
-    preview_->LoadMovie(index > 0 ? AssetMovie(Folder(), TAssetFolder::AlbumBorder,
-                                               "sound_control" + std::to_string(index) + ".swf")
-                                  : DemoMovie(Folder()));
+    preview_->LoadMovie(
+        index > 0 ? AssetMovie(Folder(), TAssetFolder::AlbumBorder, SoundControlFileName(index))
+                  : DemoMovie(Folder()));
     UpdateControls();
 }
 

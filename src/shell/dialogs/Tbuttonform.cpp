@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QTabWidget>
 
+#include "project/catalogue/ButtonStyles.h"
+#include "project/catalogue/MemoPanels.h"
 #include "shell/dialogs/DialogParts.h"
 #include "shell/dialogs/FileField.h"
 #include "shell/dialogs/PreviewMovies.h"
@@ -44,7 +46,7 @@ QListWidget* StyleList(const std::string& name) {
 
 Tbuttonform::Tbuttonform(TProject& project, const TProgramFolder& folder, QWidget* parent)
     : TPropertyDialog("Tbuttonform", project, folder, parent),
-      preview_(new TPreviewPlayer(QStringLiteral("Preview"), kPreviewSize)) {
+      preview_(new TPreviewPlayer(QStringLiteral("Preview"), kPreviewSize, folder)) {
     setWindowTitle(tr("Button (Create Webpage/Flash Memo/Image)"));
     auto* pages = new QTabWidget;
     pages->setObjectName(QStringLiteral("buttonstaball"));
@@ -183,8 +185,8 @@ QWidget* Tbuttonform::SharedOptions() {
 void Tbuttonform::PreviewStyle(int button) {
     auto* styles = Find<QListWidget>(Numbered("buttonindex", button).c_str());
     preview_->LoadMovie(DemoMovie(Folder()));
-    if (styles->currentRow() > 0) {
-        preview_->LoadMovie(ResourceMovie(Folder(), styles->currentItem()->text().toStdString()));
+    if (const TButtonStyle* style = FindButtonStyle(styles->currentRow())) {
+        preview_->LoadMovie(ResourceMovie(Folder(), style->Name));
     }
     UpdateControls();
 }
@@ -193,7 +195,7 @@ void Tbuttonform::PreviewPanel(int button) {
     const int index = CurrentIndex(Find<QListWidget>(PanelList(button).c_str()));
     preview_->LoadMovie(DemoMovie(Folder()));
     if (index > 0) {
-        preview_->LoadMovie(ResourceMovie(Folder(), "panel" + std::to_string(index) + "_p"));
+        preview_->LoadMovie(ResourceMovie(Folder(), MemoPanelResource(index)));
     }
     UpdateControls();
 }

@@ -28,7 +28,7 @@ constexpr std::array kSettings = {"TextDisplayType",   "TextHorz",           "le
 
 Tdynamictextform::Tdynamictextform(TProject& project, const TProgramFolder& folder, QWidget* parent)
     : TPropertyDialog("Tdynamictextform", project, folder, parent),
-      preview_(new TPreviewPlayer(QStringLiteral("preview"), kPreviewSize)) {
+      preview_(new TPreviewPlayer(QStringLiteral("preview"), kPreviewSize, folder)) {
     setWindowTitle(tr("Animated Text"));
     auto* pages = new QTabWidget;
     pages->setObjectName(QStringLiteral("PageControl1"));
@@ -59,7 +59,8 @@ QWidget* Tdynamictextform::TextPage() {
                            {tr("Delay Time(ms):"), Spin("PageDelayTime", kTimeStep)}});
     QGroupBox* band = Group(tr("Shadow Rect"), {{{}, Check("lettershadowpanel", tr("Shadow Rect"))},
                                                 {tr("Color:"), Colour("lettershadowcolor")}});
-    return Across({Down({GroupOf(tr("Text"), {text}), font}), Down({layout, timing, band})});
+    return Across(
+        {Down({GroupOf(tr("Text"), {text}), Across({font})}), Down({layout, timing, band})});
 }
 
 QWidget* Tdynamictextform::EffectPage() {

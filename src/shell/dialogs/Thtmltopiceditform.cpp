@@ -37,7 +37,7 @@ std::string Numbered(const char* stem, int n) {
 Thtmltopiceditform::Thtmltopiceditform(TProject& project, const TProgramFolder& folder,
                                        QWidget* parent)
     : TPropertyDialog("Thtmltopiceditform", project, folder, parent),
-      preview_(new TPreviewPlayer(QStringLiteral("Preview"), kPreviewSize)) {
+      preview_(new TPreviewPlayer(QStringLiteral("Preview"), kPreviewSize, folder)) {
     setWindowTitle(tr("HTML Topic"));
     auto* pages = new QTabWidget;
     pages->setObjectName(QStringLiteral("htmlpages"));
@@ -48,7 +48,7 @@ Thtmltopiceditform::Thtmltopiceditform(TProject& project, const TProgramFolder& 
         connect(edit, &QPushButton::clicked, this, [this, n] { EditPage(n); });
         pages->addTab(Form({{tr("Title:"), Edit(Numbered("ButtonLocalwebpagetitle", n).c_str())},
                             {tr("Topic/Memo:"), text},
-                            {{}, edit}}),
+                            {{}, Across({edit})}}),
                       tr("Page%1").arg(n));
     }
     auto* noPage =

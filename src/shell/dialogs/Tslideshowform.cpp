@@ -39,7 +39,7 @@ constexpr std::array kThumbControls = {"galleryx",    "galleryy",   "gallerythum
 
 Tslideshowform::Tslideshowform(TProject& project, const TProgramFolder& folder, QWidget* parent)
     : TPropertyDialog("Tslideshowform", project, folder, parent),
-      preview_(new TPreviewPlayer(QStringLiteral("SlideShowPreview"), kPreviewSize)) {
+      preview_(new TPreviewPlayer(QStringLiteral("SlideShowPreview"), kPreviewSize, folder)) {
     setWindowTitle(tr("SlideShow&Thumb"));
     auto* pages = new QTabWidget;
     pages->setObjectName(QStringLiteral("suiPageControl3"));

@@ -57,6 +57,14 @@ class TMarkerPlacer {
         for (const TSWFMarkerTarget& target : targets) {
             Place(target, actionEnd);
         }
+        // One action's forward markers on one place keep the order of its targets: a block of
+        // Try is measured from the marker of the block before it, which must come first.
+        for (auto& [position, group] : actionForward_) {
+            auto& queue = markers_[position];
+            queue.insert(queue.begin(), std::make_move_iterator(group.begin()),
+                         std::make_move_iterator(group.end()));
+        }
+        actionForward_.clear();
     }
 
   private:
@@ -87,16 +95,17 @@ class TMarkerPlacer {
         owned->Placed = true;
         // A forward marker goes right after the action that ends at the target, a backward one
         // right before the action that begins there: before or after markers already there.
-        auto& queue = markers_[static_cast<size_t>(position)];
         if (target.Offset > 0) {
-            queue.push_front(std::move(owned));
+            actionForward_[static_cast<size_t>(position)].push_back(std::move(owned));
         } else {
-            queue.push_back(std::move(owned));
+            markers_[static_cast<size_t>(position)].push_back(std::move(owned));
         }
     }
 
     const TBlockLayout& layout_;
     TMarkersByPosition& markers_;
+    // The current action's forward markers, in the order of its targets.
+    TMarkersByPosition actionForward_;
     int labelNumber_ = 0;
     int blockNumber_ = 0;
 };

@@ -136,7 +136,8 @@ async function serve(socket) {
     let lastRequest = Date.now();
     let active = 0;
 
-    const listener = net.createServer((connection) => {
+    // A client may close its side after the request; it still gets its answer.
+    const listener = net.createServer({ allowHalfOpen: true }, (connection) => {
         let text = "";
         connection.on("data", async (chunk) => {
             text += chunk;
@@ -176,7 +177,8 @@ async function serve(socket) {
     for (const signal of ["SIGTERM", "SIGINT"]) {
         process.on(signal, () => (stopping = true));
     }
-    while (!stopping && (active > 0 || Date.now() - lastRequest < idleLimitMs)) {
+    // A batch being rendered is finished first, also when asked to stop.
+    while (active > 0 || (!stopping && Date.now() - lastRequest < idleLimitMs)) {
         await sleep(200);
     }
     log(stopping ? "stopping on request" : "stopping after being idle");

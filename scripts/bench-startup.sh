@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Start-up benchmark of the designer: starts it under a virtual display RUNS times (default 5) and
+# reports, per run, the milliseconds from the start of the process to a usable gallery with its
+# pickers filled ("ready") and to the player page being open ("player ready"), as the program
+# measures them, plus the wall time the script saw until the ready line. Goal: ready <= 1500 ms.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+runs="${1:-5}"
+app="$root/build/app/brivanta"
+export QTWEBENGINE_DISABLE_SANDBOX="${QTWEBENGINE_DISABLE_SANDBOX:-1}"
+export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---disable-gpu}"
+run_once() {
+    local log start ready player wall
+    log="$(mktemp)"
+    start=$(date +%s%N)
+    "$app" --ready-signal >"$log" 2>/dev/null &
+    local pid=$!
+    for _ in $(seq 1 300); do
+        if grep -q "player ready" "$log" && grep -q "ready [0-9]" "$log"; then break; fi
+        sleep 0.05
+    done
+    wall=$(( ($(date +%s%N) - start) / 1000000 ))
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    ready=$(sed -n 's/^brivanta: ready \([0-9]*\)$/\1/p' "$log")
+    player=$(sed -n 's/^brivanta: player ready \([0-9]*\)$/\1/p' "$log")
+    rm -f "$log"
+    printf "run %d: ready %s ms, player ready %s ms (seen by the script after %s ms)\n" \
+        "$1" "${ready:-?}" "${player:-?}" "$wall"
+}
+if [ -z "${BRV_BENCH_DISPLAY:-}" ]; then
+    BRV_BENCH_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x900x24" bash "$0" "$runs"
+fi
+for i in $(seq 1 "$runs"); do run_once "$i"; done

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Starts the designer under a virtual display as a new user would: start-up, a gallery pick, a
+# rebuild, a saved project; writes a screenshot of each step into build/smoke/ for people to look
+# at. Usage: bash scripts/smoke.sh [SCREENSHOT_FOLDER]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="${1:-$root/build/smoke}"
+cmake --build "$root/build" -j2 --target brivanta-smoke brivanta brv_templates
+export QTWEBENGINE_DISABLE_SANDBOX="${QTWEBENGINE_DISABLE_SANDBOX:-1}"
+export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---disable-gpu}"
+xvfb-run -a -s "-screen 0 1280x900x24" "$root/build/tests/brivanta-smoke" "$out"

@@ -1,0 +1,7 @@
+#pragma once
+// The text of the gallery's "Help" page.
+#include <QString>
+
+namespace brv {
+QString UsageHelpText();
+}

@@ -1,0 +1,730 @@
+#include "shell/TForm1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+#include <exception>
+
+#include "compose/MakeButtonClick.h"
+#include "compose/PreviewPicture.h"
+#include "editor/DisplayZoom.h"
+#include "editor/TShockwaveFlashEx.h"
+#include "project/GalleryTemplates.h"
+#include "project/ProjectReader.h"
+#include "project/ProjectWriter.h"
+#include "project/catalogue/EffectCatalogue.h"
+#include "shell/HelpText.h"
+#include "shell/TChangeValues.h"
+#include "shell/dialogs/PropertyDialogs.h"
+
+namespace brv {
+namespace {
+
+constexpr auto kCaption = "Brivanta Pro v1.1563";
+constexpr int kGalleryHeight = 185;
+constexpr QSize kPanelSize{100, 40};
+constexpr QSize kWaitingPanelSize{441, 241};
+constexpr int kRecentCount = 8;
+constexpr auto kRecentKey = "recentProjects";
+
+// The command buttons of the "Flash Editor" page: the dialog each opens and the page it turns to.
+struct TCommandButton {
+    const char* Name;
+    const char* Caption;
+    const char* Dialog;
+    int Page;
+};
+constexpr TCommandButton kCommandButtons[] = {
+    {"suiButton9", "SWF Option", "TSWFOptionForm", 0},
+    {"suiButton10", "BackGround", "TSWFOptionForm", 1},
+    {"suiButton1", "MovieClip", "TMovieClipform", -1},  // page chosen by suiButton1Click
+    {"suiButton2", "PerLoader", "TSWFOptionForm", 3},
+    {"suiButton3", "Animated Text", "Tdynamictextform", -1},
+    {"suiButton4", "Static Text", "Tstatictextform", -1},
+    {"suiButton5", "Static Memo", "Tstaticmemoform", -1},
+    {"suiButton6", "Static Image", "TSWFOptionForm", 5},
+    {"suiButton7", "SlideShow/Thumb", "Tslideshowform", -1},
+    {"suiButton12", "Button(Memo/Image)", "Tbuttonform", 0},
+    {"suiButton13", "MouseAS", "TSWFOptionForm", 2},
+    {"suiButton14", "Sound", "TSWFOptionForm", 4},
+};
+
+QString FromPath(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+std::filesystem::path ToPath(const QString& path) {
+    return std::filesystem::path(path.toStdString());
+}
+
+// Collects the messages of a build; the window shows them once the build is over.
+class TMessageCollector : public TBuildReporter {
+  public:
+    void Report(const std::string& message) override {
+        Messages.append(QString::fromStdString(message));
+    }
+    QStringList Messages;
+};
+
+QPushButton* NamedButton(const char* name, const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+}  // namespace
+
+TForm1::TForm1(const TProgramFolder& folder, QWidget* parent)
+    : QMainWindow(parent),
+      DialogRunner(ExecutePropertyDialog),
+      folder_(folder),
+      random_(0),
+      undo_(new QUndoStack(this)) {
+    setObjectName(QStringLiteral("TForm1"));
+    setAcceptDrops(true);
+    folder_.EnsureTempFolder();
+    // The player page opens now, while the start-up step reads the pickers.
+    FlashPlayer_ = new TShockwaveFlashEx(folder_.Root() / "ruffle");
+    FlashPlayer_->setObjectName(QStringLiteral("FlashPlayer"));
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(2, 2, 2, 2);
+    auto* galleryRow = new QHBoxLayout;
+    galleryRow->addWidget(BuildGallery(), 1);
+    showsamplebutton_ = NamedButton("showsamplebutton", QStringLiteral("Hide Samples"), central);
+    galleryRow->addWidget(showsamplebutton_, 0, Qt::AlignTop);
+    layout->addLayout(galleryRow);
+    suipagecontrol1_ = new QTabWidget(central);
+    suipagecontrol1_->setObjectName(QStringLiteral("suipagecontrol1"));
+    suipagecontrol1_->addTab(BuildFlashEditor(), QStringLiteral("Flash Editor"));
+    suipagecontrol1_->addTab(BuildHtmlEditor(), QStringLiteral("Html Editor"));
+    layout->addWidget(suipagecontrol1_, 1);
+    setCentralWidget(central);
+    BuildWaitingPanel();
+    BuildMenu();
+
+    connect(showsamplebutton_, &QPushButton::clicked, this, &TForm1::ShowSamples1Click);
+    connect(suipagecontrol1_, &QTabWidget::currentChanged, this, &TForm1::ShowEditorPage);
+    connect(undo_, &QUndoStack::cleanChanged, this, &TForm1::UpdateCaption);
+    resize(1002, 723);
+    UpdateCaption();
+}
+
+TForm1::~TForm1() = default;
+
+// ---- layout ------------------------------------------------------------------------------------
+
+void TForm1::BuildMenu() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    const auto add = [this](QMenu* menu, const char* name, const QString& text, auto slot,
+                            QKeySequence shortcut = {}) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    add(file, "LoadProject1", QStringLiteral("Load Project"), &TForm1::LoadProjectDialog,
+        QKeySequence::Open);
+    add(file, "SaveProject1", QStringLiteral("Save Project"), &TForm1::SaveProjectCommand,
+        QKeySequence::Save);
+    add(file, "SaveProjectAs1", QStringLiteral("Save Project As..."), &TForm1::SaveProjectAsDialog,
+        QKeySequence::SaveAs);
+    recentMenu_ = file->addMenu(QStringLiteral("Recent Projects"));
+    recentMenu_->setObjectName(QStringLiteral("RecentProjects1"));
+    file->addSeparator();
+    add(file, "SaveHTMLFlash1", QStringLiteral("Save HTML/Flash"), [this] {
+        QMessageBox::information(this, QStringLiteral("Brivanta"),
+                                 QStringLiteral("Publishing is not available yet."));
+    });
+    file->addSeparator();
+    add(file, "Exit1", QStringLiteral("Exit"), &QWidget::close, QKeySequence::Quit);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QAction* undo = undo_->createUndoAction(this, QStringLiteral("Undo"));
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = undo_->createRedoAction(this, QStringLiteral("Redo"));
+    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    edit->addAction(undo);
+    edit->addAction(redo);
+
+    QMenu* make = menuBar()->addMenu(QStringLiteral("Make"));
+    add(make, "ProjectMake1", QStringLiteral("Rebuild Project"), &TForm1::MakeButtonClick,
+        QKeySequence(Qt::Key_F5));
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    HTMLEditor1_ = add(view, "HTMLEditor1", QStringLiteral("HTML Editor"),
+                       [this] { suipagecontrol1_->setCurrentIndex(1); });
+    FlashEditor1_ = add(view, "FlashEditor1", QStringLiteral("Flash Editor"),
+                        [this] { suipagecontrol1_->setCurrentIndex(0); });
+    HTMLEditor1_->setCheckable(true);
+    FlashEditor1_->setCheckable(true);
+    FlashEditor1_->setChecked(true);
+    view->addSeparator();
+    ShowSamples1_ =
+        add(view, "ShowSamples1", QStringLiteral("Show Samples"), &TForm1::ShowSamples1Click);
+    ShowSamples1_->setCheckable(true);
+    ShowSamples1_->setChecked(true);
+    // The menu toggles the tick itself before the handler reads it: undo that, the handler decides.
+    connect(ShowSamples1_, &QAction::triggered, this,
+            [this](bool) { ShowSamples1_->setChecked(suiPageControl2_->isVisible()); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    add(help, "gude1", QStringLiteral("User Guide"), &TForm1::gude1Click);
+    RefreshRecentMenu();
+}
+
+QWidget* TForm1::BuildGallery() {
+    suiPageControl2_ = new QTabWidget;
+    suiPageControl2_->setObjectName(QStringLiteral("suiPageControl2"));
+    suiPageControl2_->setFixedHeight(kGalleryHeight);
+    int panelNumber = 0;
+    for (const TGalleryPage& page : GalleryPages()) {
+        auto* panels = new QWidget;
+        auto* grid = new QGridLayout(panels);
+        grid->setSpacing(4);
+        grid->setContentsMargins(4, 4, 4, 4);
+        constexpr int kColumns = 8;
+        int cell = 0;
+        for (const TGalleryItem& item : page.Items) {
+            auto* panel = new QToolButton(panels);
+            panel->setObjectName(QStringLiteral("suiImagePanel%1").arg(++panelNumber));
+            panel->setText(QString::fromUtf8(item.Caption.data(), item.Caption.size()));
+            panel->setFixedSize(kPanelSize);
+            panel->setCursor(Qt::PointingHandCursor);
+            panel->setStyleSheet(QStringLiteral(
+                "QToolButton { font-weight: bold; color: #0000ff; background: #e8ecf4;"
+                " border: 1px solid #9aa4b8; } QToolButton:hover { background: #fff6d0; }"));
+            const QString name = QString::fromStdString(GalleryTemplateName(item));
+            panel->setProperty("templateName", name);
+            connect(panel, &QToolButton::clicked, this, [this, name] { LoadTemplate(name); });
+            grid->addWidget(panel, cell / kColumns, cell % kColumns);
+            ++cell;
+        }
+        grid->setRowStretch(grid->rowCount(), 1);
+        grid->setColumnStretch(kColumns, 1);
+        auto* scroll = new QScrollArea;
+        scroll->setWidget(panels);
+        scroll->setWidgetResizable(true);
+        suiPageControl2_->addTab(scroll, QString::fromUtf8(page.Title.data(), page.Title.size()));
+    }
+    auto* help = new QPlainTextEdit(UsageHelpText());
+    help->setObjectName(QStringLiteral("helpmemo"));
+    help->setReadOnly(true);
+    suiPageControl2_->addTab(help, QStringLiteral("Help"));
+    return suiPageControl2_;
+}
+
+QWidget* TForm1::BuildFlashEditor() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("suiTabSheet1"));
+    auto* row = new QHBoxLayout(page);
+
+    auto* side = new QVBoxLayout;
+    auto* commands = new QGroupBox(QStringLiteral("Effects"));
+    commands->setObjectName(QStringLiteral("suiPanel2"));
+    auto* commandGrid = new QGridLayout(commands);
+    int cell = 0;
+    for (const TCommandButton& command : kCommandButtons) {
+        QPushButton* button =
+            NamedButton(command.Name, QString::fromLatin1(command.Caption), commands);
+        commandGrid->addWidget(button, cell / 2, cell % 2);
+        ++cell;
+        if (QLatin1String(command.Name) == QLatin1String("suiButton1")) {
+            connect(button, &QPushButton::clicked, this, &TForm1::suiButton1Click);
+        } else {
+            connect(button, &QPushButton::clicked, this,
+                    [this, command] { ExecuteDialog(command.Dialog, command.Page); });
+        }
+    }
+    side->addWidget(commands);
+
+    auto* layers = new QGroupBox(QStringLiteral("Effect List"));
+    layers->setObjectName(QStringLiteral("suiPanel1"));
+    auto* layerBox = new QVBoxLayout(layers);
+    LayerListbox_ = new QListWidget;
+    LayerListbox_->setObjectName(QStringLiteral("LayerListbox"));
+    layerBox->addWidget(LayerListbox_);
+    side->addWidget(layers, 1);
+
+    auto* controls = new QGroupBox(QStringLiteral("Player"));
+    controls->setObjectName(QStringLiteral("suiPanel3"));
+    auto* controlRow = new QHBoxLayout(controls);
+    QPushButton* play = NamedButton("bPlay", QStringLiteral("Play"), controls);
+    QPushButton* pause = NamedButton("bPause", QStringLiteral("Pause"), controls);
+    QPushButton* rewind = NamedButton("bReweind", QStringLiteral("Rewind"), controls);
+    rewind->setCheckable(true);
+    rewind->setChecked(true);
+    displayzoom_ = new QComboBox(controls);
+    displayzoom_->setObjectName(QStringLiteral("displayzoom"));
+    for (const TDisplayZoom& zoom : kDisplayZooms) {
+        displayzoom_->addItem(QString::fromLatin1(zoom.Caption));
+    }
+    displayzoom_->setCurrentIndex(kDefaultDisplayZoom);
+    displayzoom_->setMinimumContentsLength(5);
+    for (QWidget* w : {static_cast<QWidget*>(play), static_cast<QWidget*>(pause),
+                       static_cast<QWidget*>(rewind), static_cast<QWidget*>(displayzoom_)}) {
+        controlRow->addWidget(w);
+    }
+    connect(play, &QPushButton::clicked, FlashPlayer_, &TShockwaveFlashEx::Play);
+    connect(pause, &QPushButton::clicked, FlashPlayer_, &TShockwaveFlashEx::Stop);
+    connect(displayzoom_, &QComboBox::currentIndexChanged, this, &TForm1::displayzoomChange);
+    side->addWidget(controls);
+    mousexy_ = new QLabel(QStringLiteral("Waiting ..."));
+    mousexy_->setObjectName(QStringLiteral("mousexy"));
+    side->addWidget(mousexy_);
+    connect(FlashPlayer_, &TShockwaveFlashEx::OnMouseMove, this, [this](auto, QPoint pos) {
+        mousexy_->setText(QStringLiteral("X: %1  Y: %2").arg(pos.x()).arg(pos.y()));
+    });
+    connect(
+        FlashPlayer_, &TShockwaveFlashEx::MovieLoaded, this, [this](bool ok, const QString& error) {
+            if (!ok && FlashPlayer_->Movie().endsWith(QStringLiteral("temp.swf"))) {
+                ShowError(QStringLiteral("The player could not play %1").arg(FlashPlayer_->Movie()),
+                          error);
+            }
+        });
+
+    auto* sideWidget = new QWidget;
+    sideWidget->setLayout(side);
+    sideWidget->setFixedWidth(310);
+    row->addWidget(sideWidget);
+    auto* scrollbox6 = new QScrollArea;
+    scrollbox6->setObjectName(QStringLiteral("scrollbox6"));
+    scrollbox6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scrollbox6->setWidget(FlashPlayer_);
+    row->addWidget(scrollbox6, 1);
+    return page;
+}
+
+QWidget* TForm1::BuildHtmlEditor() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("suiTabSheet2"));
+    auto* row = new QHBoxLayout(page);
+    auto* panel = new QGroupBox(QStringLiteral("HTML Templates"));
+    panel->setObjectName(QStringLiteral("htmleditpanel"));
+    panel->setFixedWidth(260);
+    auto* side = new QVBoxLayout(panel);
+    QPushButton* topics = NamedButton("suiButton15", QStringLiteral("Edit Topic/Memo"), panel);
+    connect(topics, &QPushButton::clicked, this,
+            [this] { ExecuteDialog("Thtmltopiceditform", -1); });
+    side->addWidget(topics);
+    htmlPages_ = new QButtonGroup(this);
+    for (int n = 1; n <= 7; ++n) {
+        auto* radio = new QRadioButton(n == 1 ? QStringLiteral("index.html")
+                                              : QStringLiteral("page%1.html").arg(n));
+        radio->setObjectName(QStringLiteral("htmleditorpage%1").arg(n));
+        htmlPages_->addButton(radio, n);
+        side->addWidget(radio);
+    }
+    connect(htmlPages_, &QButtonGroup::idClicked, this, [this] { ShowEditorPage(1); });
+    QPushButton* pages = NamedButton("suiButton28", QStringLiteral("Add/Remove Page"), panel);
+    connect(pages, &QPushButton::clicked, this, [this] { ExecuteDialog("Tbuttonform", 0); });
+    side->addWidget(pages);
+    HtmlTemplateid_ = new QListWidget;
+    HtmlTemplateid_->setObjectName(QStringLiteral("HtmlTemplateid"));
+    HtmlTemplateid_->setIconSize({120, 60});
+    side->addWidget(HtmlTemplateid_, 1);
+    row->addWidget(panel);
+
+    auto* browserPanel = new QGroupBox(QStringLiteral("Web Browser"));
+    browserPanel->setObjectName(QStringLiteral("webbrowserpanel"));
+    auto* browserBox = new QVBoxLayout(browserPanel);
+    // The browser is made when the page is first shown: the designer starts without it.
+    browserBox_ = browserBox;
+    WebLink_ = new QLabel(QStringLiteral("Link"));
+    WebLink_->setObjectName(QStringLiteral("WebLink"));
+    browserBox->addWidget(WebLink_);
+    row->addWidget(browserPanel, 1);
+    return page;
+}
+
+void TForm1::BuildWaitingPanel() {
+    flashplayerbuliding_ = new QFrame(centralWidget());
+    flashplayerbuliding_->setObjectName(QStringLiteral("flashplayerbuliding"));
+    flashplayerbuliding_->setFixedSize(kWaitingPanelSize);
+    flashplayerbuliding_->setFrameShape(QFrame::Box);
+    flashplayerbuliding_->setStyleSheet(QStringLiteral(
+        "QFrame#flashplayerbuliding { background: #f4f6fb; border: 2px solid #4a5a80; }"));
+    auto* box = new QVBoxLayout(flashplayerbuliding_);
+    auto* title = new QLabel(QStringLiteral("Please waiting ..."));
+    title->setAlignment(Qt::AlignCenter);
+    title->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold;"));
+    flashplayerbulidinglabel_ = new QLabel;
+    flashplayerbulidinglabel_->setObjectName(QStringLiteral("flashplayerbulidinglabel"));
+    flashplayerbulidinglabel_->setAlignment(Qt::AlignCenter);
+    box->addWidget(title);
+    box->addWidget(flashplayerbulidinglabel_);
+    flashplayerbuliding_->hide();
+}
+
+void TForm1::ShowWaiting(const QString& caption) {
+    const QSize area = centralWidget()->size();
+    flashplayerbuliding_->move((area.width() - kWaitingPanelSize.width()) / 2,
+                               (area.height() - kWaitingPanelSize.height()) / 2);
+    flashplayerbulidinglabel_->setText(caption);
+    flashplayerbuliding_->raise();
+    flashplayerbuliding_->show();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TForm1::HideWaiting() {
+    flashplayerbulidinglabel_->setText(QStringLiteral("Building SWF"));
+    flashplayerbuliding_->hide();
+}
+
+// ---- start-up ----------------------------------------------------------------------------------
+
+void TForm1::RunStartup() {
+    if (startupDone_) {
+        return;
+    }
+    ShowWaiting(QStringLiteral("Reading Templates 0%"));
+    int shown = -1;
+    const auto progress = [this, &shown](int percent) {
+        if (percent != shown) {
+            shown = percent;
+            flashplayerbulidinglabel_->setText(
+                QStringLiteral("Reading Templates %1%").arg(percent));
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+    };
+    pickers_ = ReadPickerImages(folder_, {}, progress);
+    HtmlTemplateid_->clear();
+    for (qsizetype i = 0; i < pickers_.HtmlTemplateNames.size(); ++i) {
+        auto* item = new QListWidgetItem(pickers_.HtmlTemplateNames[i], HtmlTemplateid_);
+        if (!pickers_.htmlpageimage[i].isNull()) {
+            item->setIcon(pickers_.htmlpageimage[i]);
+        }
+    }
+    for (int percent : {80, 87, 94, 100}) {
+        progress(percent);
+    }
+    HideWaiting();
+    startupDone_ = true;
+    emit Ready();
+}
+
+// ---- commands ----------------------------------------------------------------------------------
+
+void TForm1::ShowSamples1Click() {
+    const bool show = !suiPageControl2_->isVisible();
+    suiPageControl2_->setVisible(show);
+    ShowSamples1_->setChecked(show);
+    showsamplebutton_->setText(show ? QStringLiteral("Hide Samples")
+                                    : QStringLiteral("Show Samples"));
+}
+
+void TForm1::gude1Click() {
+    suiPageControl2_->show();
+    suiPageControl2_->setCurrentIndex(suiPageControl2_->count() - 1);
+    ShowSamples1_->setChecked(true);
+    showsamplebutton_->setText(QStringLiteral("Hide Samples"));
+}
+
+void TForm1::suiButton1Click() {
+    // The slot whose thumbnail view shows "None" is the free one to edit first.
+    const int page = project_.GetIndex("PageEffectID2") == 0   ? 1
+                     : project_.GetIndex("PageEffectID3") == 0 ? 2
+                                                               : 0;
+    ExecuteDialog("TMovieClipform", page);
+}
+
+void TForm1::ExecuteDialog(const char* dialog, int page) {
+    try {
+        const TProject before = project_;
+        if (!DialogRunner(this, project_, folder_, dialog, page)) {
+            return;
+        }
+        auto changes = TChangeValues::Difference(before, project_);
+        if (!changes.empty()) {
+            undo_->push(new TChangeValues(project_, std::move(changes), QString::fromLatin1(dialog),
+                                          [this] { MakeButtonClick(); }));
+        }
+        MakeButtonClick();
+    } catch (const std::exception& e) {
+        ShowError(QStringLiteral("The dialog %1 failed").arg(QString::fromLatin1(dialog)),
+                  QString::fromUtf8(e.what()));
+    }
+}
+
+bool TForm1::MakeButtonClick() {
+    if (building_) {
+        return false;
+    }
+    building_ = true;
+    ShowWaiting(QStringLiteral("Building SWF"));
+    TMessageCollector reporter;
+    TBuildEnvironment environment(folder_, reporter);
+    environment.MovieClipCaption = [](int slot, int32_t index) {
+        return std::string(EffectCaption(slot, index));
+    };
+    TBuildResult result;
+    try {
+        random_ = TRandomSource(static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+        result = brv::MakeButtonClick(project_, environment, state_, random_);
+    } catch (const std::exception& e) {
+        reporter.Messages.append(QString::fromUtf8(e.what()));
+        result.Succeeded = false;
+    }
+    HideWaiting();
+    building_ = false;
+    if (!reporter.Messages.isEmpty()) {
+        ShowError(result.Succeeded ? QStringLiteral("The movie was built with warnings.")
+                                   : QStringLiteral("The movie could not be built."),
+                  reporter.Messages.join(u'\n'));
+    }
+    if (result.Succeeded) {
+        LayerListbox_->clear();
+        for (const std::string& line : result.LayerList) {
+            LayerListbox_->addItem(QString::fromStdString(line));
+        }
+        FlashPlayer_->SetMovieSize(
+            {project_.GetNumber("SWFWidth"), project_.GetNumber("SWFHeight")});
+        FlashPlayer_->SetDisplayZoom(displayzoom_->currentIndex());
+        FlashPlayer_->BackgroundColor(0);
+        FlashPlayer_->Movie(FromPath(result.MovieFile));
+    }
+    emit Rebuilt(result.Succeeded);
+    return result.Succeeded;
+}
+
+void TForm1::displayzoomChange(int item) {
+    FlashPlayer_->SetDisplayZoom(item);
+}
+
+bool TForm1::LoadInto(const std::filesystem::path& file, const QString& stepText) {
+    const TProject before = project_;
+    try {
+        TLoadOptions options;
+        options.LoadPreviewPicture = LoadPreviewPictureSize;
+        LoadProject(project_, file, folder_, options);
+    } catch (const std::exception& e) {
+        project_ = before;  // the user's work survives a failed load
+        ShowError(QStringLiteral("The project %1 could not be loaded.").arg(FromPath(file)),
+                  QString::fromUtf8(e.what()));
+        return false;
+    }
+    auto changes = TChangeValues::Difference(before, project_);
+    undo_->push(
+        new TChangeValues(project_, std::move(changes), stepText, [this] { MakeButtonClick(); }));
+    return true;
+}
+
+bool TForm1::LoadTemplate(const QString& templateName) {
+    const auto file =
+        folder_.Folder(TAssetFolder::DefaultTemplate) / (templateName.toStdString() + ".fls");
+    if (!LoadInto(file, QStringLiteral("Template %1").arg(templateName))) {
+        return false;
+    }
+    // A template is a starting point: saving asks for a new file rather than overwrite it.
+    currentFile_.clear();
+    projectName_ = templateName + QStringLiteral(".fls");
+    UpdateCaption();
+    MakeButtonClick();
+    return true;
+}
+
+bool TForm1::LoadProjectFile(const QString& fileName) {
+    if (!LoadInto(ToPath(fileName),
+                  QStringLiteral("Load %1").arg(QFileInfo(fileName).fileName()))) {
+        return false;
+    }
+    currentFile_ = QFileInfo(fileName).absoluteFilePath();
+    projectName_ = QFileInfo(fileName).fileName();
+    undo_->setClean();
+    RememberRecent(currentFile_);
+    UpdateCaption();
+    MakeButtonClick();
+    return true;
+}
+
+bool TForm1::SaveProjectFile(const QString& fileName) {
+    try {
+        SaveProject(project_, ToPath(fileName));
+    } catch (const std::exception& e) {
+        ShowError(QStringLiteral("The project could not be saved as %1.").arg(fileName),
+                  QString::fromUtf8(e.what()));
+        return false;
+    }
+    currentFile_ = QFileInfo(fileName).absoluteFilePath();
+    projectName_ = QFileInfo(fileName).fileName();
+    undo_->setClean();
+    RememberRecent(currentFile_);
+    UpdateCaption();
+    return true;
+}
+
+void TForm1::LoadProjectDialog() {
+    const QString file = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Load Project"), QString(), QStringLiteral("Projects (*.fls)"));
+    if (!file.isEmpty()) {
+        LoadProjectFile(file);
+    }
+}
+
+bool TForm1::SaveProjectCommand() {
+    return currentFile_.isEmpty() ? SaveProjectAsDialog() : SaveProjectFile(currentFile_);
+}
+
+bool TForm1::SaveProjectAsDialog() {
+    QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Save Project"), projectName_,
+                                                QStringLiteral("Projects (*.fls)"));
+    if (file.isEmpty()) {
+        return false;
+    }
+    if (QFileInfo(file).suffix().isEmpty()) {
+        file += QStringLiteral(".fls");
+    }
+    return SaveProjectFile(file);
+}
+
+// ---- recent files, caption, errors
+// ---------------------------------------------------------------
+
+QStringList TForm1::RecentFiles() const {
+    return QSettings().value(QString::fromLatin1(kRecentKey)).toStringList();
+}
+
+void TForm1::RememberRecent(const QString& fileName) {
+    QStringList recent = RecentFiles();
+    recent.removeAll(fileName);
+    recent.prepend(fileName);
+    while (recent.size() > kRecentCount) {
+        recent.removeLast();
+    }
+    QSettings().setValue(QString::fromLatin1(kRecentKey), recent);
+    RefreshRecentMenu();
+}
+
+void TForm1::RefreshRecentMenu() {
+    recentMenu_->clear();
+    const QStringList recent = RecentFiles();
+    for (qsizetype i = 0; i < recent.size(); ++i) {
+        const QString file = recent[i];
+        QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(file));
+        connect(action, &QAction::triggered, this, [this, file] { LoadProjectFile(file); });
+    }
+    recentMenu_->setEnabled(!recent.isEmpty());
+}
+
+bool TForm1::Modified() const {
+    return !undo_->isClean();
+}
+
+void TForm1::UpdateCaption() {
+    const QString name = projectName_.isEmpty() ? QStringLiteral("Untitled") : projectName_;
+    setWindowTitle(QStringLiteral("%1 - %2[*]").arg(QString::fromLatin1(kCaption), name));
+    setWindowModified(Modified());
+}
+
+void TForm1::ShowError(const QString& what, const QString& detail) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Brivanta"), what, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("errorbox"));
+    box.setInformativeText(detail);
+    box.exec();
+}
+
+// ---- window events -----------------------------------------------------------------------------
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!Modified()) {
+        event->accept();
+        return;
+    }
+    const auto answer = QMessageBox::question(
+        this, QStringLiteral("Brivanta"),
+        QStringLiteral("The project %1 has unsaved changes. Save them?")
+            .arg(projectName_.isEmpty() ? QStringLiteral("Untitled") : projectName_),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Discard || (answer == QMessageBox::Save && SaveProjectCommand())) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile() &&
+            url.toLocalFile().endsWith(QStringLiteral(".fls"), Qt::CaseInsensitive)) {
+            event->acceptProposedAction();
+            return;
+        }
+    }
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile() &&
+            url.toLocalFile().endsWith(QStringLiteral(".fls"), Qt::CaseInsensitive)) {
+            event->acceptProposedAction();
+            LoadProjectFile(url.toLocalFile());
+            return;
+        }
+    }
+}
+
+QWebEngineView* TForm1::Browser() {
+    if (WebBrowser1_ == nullptr) {
+        WebBrowser1_ = new QWebEngineView;
+        WebBrowser1_->setObjectName(QStringLiteral("WebBrowser1"));
+        browserBox_->insertWidget(0, WebBrowser1_, 1);
+        connect(WebBrowser1_, &QWebEngineView::loadFinished, this, [this] {
+            WebLink_->setText(QStringLiteral("[%1]").arg(WebBrowser1_->url().toString()));
+        });
+    }
+    return WebBrowser1_;
+}
+
+void TForm1::ShowEditorPage(int pageIndex) {
+    HTMLEditor1_->setChecked(pageIndex == 1);
+    FlashEditor1_->setChecked(pageIndex == 0);
+    if (suipagecontrol1_->currentIndex() != pageIndex) {
+        suipagecontrol1_->setCurrentIndex(pageIndex);  // comes back here through currentChanged
+        return;
+    }
+    if (pageIndex == 0) {
+        if (WebBrowser1_ != nullptr) {
+            WebBrowser1_->setUrl(QUrl(QStringLiteral("about:blank")));
+        }
+        return;
+    }
+    Browser();
+    const int page = std::max(1, htmlPages_->checkedId());
+    const auto file =
+        folder_.WorkingFile(page == 1 ? "index.html" : "page" + std::to_string(page) + ".html");
+    if (std::filesystem::exists(file)) {
+        WebBrowser1_->setUrl(QUrl::fromLocalFile(FromPath(file)));
+        suipagecontrol1_->setTabText(
+            1, QStringLiteral("HTML Editor - %1").arg(FromPath(file.filename())));
+    } else {
+        WebBrowser1_->setUrl(QUrl(QStringLiteral("about:blank")));
+        suipagecontrol1_->setTabText(1, QStringLiteral("HTML Editor"));
+    }
+}
+
+}  // namespace brv

@@ -1,0 +1,2 @@
+#include "swf/Fine.h"
+#include <QString>

@@ -1,0 +1,3 @@
+#pragma once
+#include "swf/Fine.h"
+#include "project/Project.h"

@@ -1,0 +1,330 @@
+// The main window: command buttons open their dialogs on the right page, gallery clicks load
+// their templates, files load and save, unsaved changes are asked about, errors leave the window
+// usable, and every change is one undo step.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QtTest>
+#include <filesystem>
+#include <memory>
+
+#include "editor/TShockwaveFlashEx.h"
+#include "project/ProjectWriter.h"
+#include "shell/TForm1.h"
+
+using brv::TForm1;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Answers the next message box with `button` once it shows, and keeps its text.
+struct TMessageBoxAnswer {
+    QString Text;
+    bool Seen = false;
+    void Arm(QMessageBox::StandardButton button) {
+        QTimer::singleShot(50, [this, button] { Answer(button); });
+    }
+    void Answer(QMessageBox::StandardButton button) {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            QTimer::singleShot(50, [this, button] { Answer(button); });
+            return;
+        }
+        Seen = true;
+        Text = box->text() + u'\n' + box->informativeText();
+        box->button(button)->click();
+    }
+};
+
+struct TDialogCall {
+    QString Dialog;
+    int Page;
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void StartupCreatesTempAndFillsPickers();
+    void CommandButtonsOpenTheirDialogPage_data();
+    void CommandButtonsOpenTheirDialogPage();
+    void DialogOkIsOneUndoStep();
+    void GalleryPanelsNameTheirTemplates_data();
+    void GalleryPanelsNameTheirTemplates();
+    void GalleryClickLoadsAndNamesTheTemplate();
+    void MissingTemplateShowsErrorAndKeepsProject();
+    void SaveAndLoadRoundTrip();
+    void UnsavedChangesPrompt();
+    void SamplesAndUserGuide();
+
+  private:
+    TForm1& Window() { return *window_; }
+    void WriteTemplate(const char* name, int width);
+
+    QTemporaryDir home_;
+    std::unique_ptr<TForm1> window_;
+    std::vector<TDialogCall> calls_;
+    bool dialogOk_ = false;
+};
+
+void MainWindowTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    fs::create_symlink(fs::path(BRV_APP_DIR) / "ruffle",
+                       fs::path(home_.path().toStdString()) / "ruffle");
+    WriteTemplate("setquare", 300);
+    WriteTemplate("banner1", 468);
+}
+
+void MainWindowTest::WriteTemplate(const char* name, int width) {
+    brv::TProject project;
+    project.SetNumber("SWFWidth", width);
+    project.SetNumber("SWFHeight", 60);
+    const fs::path folder = fs::path(home_.path().toStdString()) / "default_template";
+    fs::create_directories(folder);
+    brv::SaveProject(project, folder / (std::string(name) + ".fls"));
+}
+
+void MainWindowTest::init() {
+    window_ = std::make_unique<TForm1>(brv::TProgramFolder(home_.path().toStdString()));
+    window_->DialogRunner = [this](QWidget*, brv::TProject& project, const brv::TProgramFolder&,
+                                   std::string_view dialog, int page) {
+        calls_.push_back({QString::fromUtf8(dialog.data(), dialog.size()), page});
+        if (dialogOk_) {
+            project.SetNumber("SWFWidth", 321);
+        }
+        return dialogOk_;
+    };
+    calls_.clear();
+    dialogOk_ = false;
+    window_->show();
+    QSignalSpy ready(window_.get(), &TForm1::Ready);
+    window_->RunStartup();
+    QCOMPARE(ready.count(), 1);
+}
+
+void MainWindowTest::cleanup() {
+    window_->UndoStack().setClean();  // no prompt when the test closes the window
+    window_.reset();
+}
+
+void MainWindowTest::StartupCreatesTempAndFillsPickers() {
+    QVERIFY(fs::is_directory(fs::path(home_.path().toStdString()) / "temp"));
+    QCOMPARE(Window().Pickers().PageEffectIDimage.size(), 632);
+    QCOMPARE(Window().Pickers().PageEffectID2image.size(), 610);
+    QCOMPARE(Window().Pickers().PageEffectID3image.size(), 610);
+    // The folder has no thumbnails: the window still comes up, the files are listed as missing.
+    QVERIFY(Window().Pickers().Missing.contains(QStringLiteral("mc_thumb\\delete2.gif")));
+    auto* panel = Window().findChild<QWidget*>(QStringLiteral("flashplayerbuliding"));
+    QVERIFY(panel != nullptr && !panel->isVisible());
+}
+
+void MainWindowTest::CommandButtonsOpenTheirDialogPage_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("page");
+    QTest::newRow("SWF Option") << "suiButton9"
+                                << "TSWFOptionForm" << 0;
+    QTest::newRow("BackGround") << "suiButton10"
+                                << "TSWFOptionForm" << 1;
+    QTest::newRow("PerLoader") << "suiButton2"
+                               << "TSWFOptionForm" << 3;
+    QTest::newRow("MouseAS") << "suiButton13"
+                             << "TSWFOptionForm" << 2;
+    QTest::newRow("Sound") << "suiButton14"
+                           << "TSWFOptionForm" << 4;
+    QTest::newRow("Static Image") << "suiButton6"
+                                  << "TSWFOptionForm" << 5;
+    QTest::newRow("Animated Text") << "suiButton3"
+                                   << "Tdynamictextform" << -1;
+    QTest::newRow("Static Text") << "suiButton4"
+                                 << "Tstatictextform" << -1;
+    QTest::newRow("Static Memo") << "suiButton5"
+                                 << "Tstaticmemoform" << -1;
+    QTest::newRow("SlideShow") << "suiButton7"
+                               << "Tslideshowform" << -1;
+    QTest::newRow("Button") << "suiButton12"
+                            << "Tbuttonform" << 0;
+    QTest::newRow("Add/Remove Page") << "suiButton28"
+                                     << "Tbuttonform" << 0;
+    QTest::newRow("Edit Topic") << "suiButton15"
+                                << "Thtmltopiceditform" << -1;
+    // Slot 2's view shows "None" in a new project: the MC2 page comes first.
+    QTest::newRow("MovieClip") << "suiButton1"
+                               << "TMovieClipform" << 1;
+}
+
+void MainWindowTest::CommandButtonsOpenTheirDialogPage() {
+    QFETCH(QString, button);
+    QFETCH(QString, dialog);
+    QFETCH(int, page);
+    auto* widget = Window().findChild<QPushButton*>(button);
+    QVERIFY(widget != nullptr);
+    widget->click();
+    QCOMPARE(calls_.size(), size_t{1});
+    QCOMPARE(calls_[0].Dialog, dialog);
+    QCOMPARE(calls_[0].Page, page);
+    QCOMPARE(Window().UndoStack().count(), 0);  // Cancel changes nothing
+}
+
+void MainWindowTest::DialogOkIsOneUndoStep() {
+    dialogOk_ = true;
+    QSignalSpy rebuilt(&Window(), &TForm1::Rebuilt);
+    Window().findChild<QPushButton*>(QStringLiteral("suiButton9"))->click();
+    QCOMPARE(rebuilt.count(), 1);
+    QCOMPARE(rebuilt.at(0).at(0).toBool(), true);
+    QCOMPARE(Window().Project().GetNumber("SWFWidth"), 321);
+    QCOMPARE(Window().UndoStack().count(), 1);
+    QVERIFY(Window().isWindowModified());
+    Window().UndoStack().undo();
+    QCOMPARE(Window().Project().GetNumber("SWFWidth"), 550);
+    QCOMPARE(rebuilt.count(), 2);
+    Window().UndoStack().redo();
+    QCOMPARE(Window().Project().GetNumber("SWFWidth"), 321);
+}
+
+void MainWindowTest::GalleryPanelsNameTheirTemplates_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("Setsquare") << "Setsquare"
+                               << "setquare";
+    QTest::newRow("Fire(NoSound)") << "Fire(NoSound)"
+                                   << "fire_withoutsound";
+    QTest::newRow("WebSite3-2") << "WebSite3-2"
+                                << "websiteII3";
+    QTest::newRow("Back Ground12") << "Back Ground12"
+                                   << "background12";
+    QTest::newRow("City Traffic1") << "City Traffic1"
+                                   << "citytraffic1";
+}
+
+void MainWindowTest::GalleryPanelsNameTheirTemplates() {
+    QFETCH(QString, caption);
+    QFETCH(QString, file);
+    const auto panels =
+        Window().findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^suiImagePanel")));
+    QCOMPARE(panels.size(), 368);
+    for (QToolButton* panel : panels) {
+        if (panel->text() == caption) {
+            QCOMPARE(panel->property("templateName").toString(), file);
+            return;
+        }
+    }
+    QFAIL("no panel with that caption");
+}
+
+void MainWindowTest::GalleryClickLoadsAndNamesTheTemplate() {
+    QSignalSpy rebuilt(&Window(), &TForm1::Rebuilt);
+    QSignalSpy loaded(&Window().FlashPlayer(), &brv::TShockwaveFlashEx::MovieLoaded);
+    const auto panels =
+        Window().findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^suiImagePanel")));
+    for (QToolButton* panel : panels) {
+        if (panel->text() == QStringLiteral("Setsquare")) {
+            panel->click();
+        }
+    }
+    QCOMPARE(rebuilt.count(), 1);
+    QVERIFY(Window().windowTitle().contains(QStringLiteral("setquare.fls")));
+    QCOMPARE(Window().Project().GetNumber("SWFWidth"), 300);
+    QCOMPARE(Window().FlashPlayer().size(), QSize(300, 60));
+    QVERIFY(loaded.wait(30000));
+    QCOMPARE(loaded.at(0).at(0).toBool(), true);
+    // A template is a starting point: it is no file of the user's to save over.
+    QVERIFY(Window().CurrentFile().isEmpty());
+    Window().UndoStack().undo();
+    QCOMPARE(Window().Project().GetNumber("SWFWidth"), 550);
+}
+
+void MainWindowTest::MissingTemplateShowsErrorAndKeepsProject() {
+    Window().Project().SetNumber("SWFWidth", 444);
+    TMessageBoxAnswer answer;
+    answer.Arm(QMessageBox::Ok);
+    QVERIFY(!Window().LoadTemplate(QStringLiteral("nosuchtemplate")));
+    QVERIFY(answer.Seen);
+    QVERIFY(answer.Text.contains(QStringLiteral("nosuchtemplate.fls")));
+    QCOMPARE(Window().Project().GetNumber("SWFWidth"), 444);
+    QCOMPARE(Window().UndoStack().count(), 0);
+    // Still usable: the next pick works.
+    QVERIFY(Window().LoadTemplate(QStringLiteral("banner1")));
+    QCOMPARE(Window().Project().GetNumber("SWFWidth"), 468);
+}
+
+void MainWindowTest::SaveAndLoadRoundTrip() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("mine.fls"));
+    QVERIFY(Window().LoadTemplate(QStringLiteral("banner1")));
+    QVERIFY(Window().Modified());
+    QVERIFY(Window().SaveProjectFile(file));
+    QVERIFY(!Window().Modified());
+    QVERIFY(Window().windowTitle().contains(QStringLiteral("mine.fls")));
+    QCOMPARE(Window().RecentFiles().value(0), QFileInfo(file).absoluteFilePath());
+
+    QVERIFY(Window().LoadTemplate(QStringLiteral("setquare")));
+    QVERIFY(Window().LoadProjectFile(file));
+    QCOMPARE(Window().Project().GetNumber("SWFWidth"), 468);
+    QCOMPARE(Window().CurrentFile(), QFileInfo(file).absoluteFilePath());
+    QVERIFY(!Window().Modified());
+
+    // A save into a folder that does not exist fails with a message and keeps the old file name.
+    TMessageBoxAnswer answer;
+    answer.Arm(QMessageBox::Ok);
+    QVERIFY(!Window().SaveProjectFile(dir.filePath(QStringLiteral("no/such/folder/x.fls"))));
+    QVERIFY(answer.Seen);
+    QCOMPARE(Window().CurrentFile(), QFileInfo(file).absoluteFilePath());
+}
+
+void MainWindowTest::UnsavedChangesPrompt() {
+    QVERIFY(Window().LoadTemplate(QStringLiteral("banner1")));
+    TMessageBoxAnswer cancel;
+    cancel.Arm(QMessageBox::Cancel);
+    QVERIFY(!Window().close());
+    QVERIFY(cancel.Seen);
+    QVERIFY(Window().isVisible());
+
+    TMessageBoxAnswer discard;
+    discard.Arm(QMessageBox::Discard);
+    QVERIFY(Window().close());
+    QVERIFY(discard.Seen);
+
+    // Nothing changed: no question.
+    window_->show();
+    window_->UndoStack().setClean();
+    QVERIFY(Window().close());
+}
+
+void MainWindowTest::SamplesAndUserGuide() {
+    auto* gallery = Window().findChild<QTabWidget*>(QStringLiteral("suiPageControl2"));
+    auto* button = Window().findChild<QPushButton*>(QStringLiteral("showsamplebutton"));
+    auto* menu = Window().findChild<QAction*>(QStringLiteral("ShowSamples1"));
+    QCOMPARE(gallery->count(), 12);
+    QCOMPARE(gallery->tabText(11), QStringLiteral("Help"));
+    button->click();
+    QVERIFY(!gallery->isVisible());
+    QCOMPARE(button->text(), QStringLiteral("Show Samples"));
+    QVERIFY(!menu->isChecked());
+    menu->trigger();
+    QVERIFY(gallery->isVisible());
+    QVERIFY(menu->isChecked());
+    QCOMPARE(button->text(), QStringLiteral("Hide Samples"));
+
+    button->click();
+    Window().findChild<QAction*>(QStringLiteral("gude1"))->trigger();
+    QVERIFY(gallery->isVisible());
+    QCOMPARE(gallery->currentIndex(), 11);
+    QVERIFY(menu->isChecked());
+    QCOMPARE(button->text(), QStringLiteral("Hide Samples"));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

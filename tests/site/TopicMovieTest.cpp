@@ -1,0 +1,104 @@
+// Topic movies: size from the measured title, the title over its two shadows, the background
+// effect after 2 x k frames, scaled to at most 300 pixels wide or laid along the bottom.
+#include <gtest/gtest.h>
+
+#include "SiteTestSupport.h"
+#include "project/SWFFrameRect.h"
+#include "site/PageMemoForm.h"
+#include "site/TopicMovie.h"
+#include "swf/reader/SWFStreamReader.h"
+
+namespace brv::test {
+namespace {
+
+class TopicMovieTest : public ::testing::Test {
+  protected:
+    TopicMovieTest() {
+        project.SetMemo("HTMLMemoXML3",
+                        "<HtmlTopic3_1>Welcome home</HtmlTopic3_1>"
+                        "<HtmlTopic3_5>Contact</HtmlTopic3_5>");
+    }
+    std::filesystem::path File(int page, int topic) const {
+        return site.Folder().WorkingFile(TopicMovieFileName(page, topic));
+    }
+    TSiteFixture site;
+    TProject project;
+};
+
+TEST_F(TopicMovieTest, MovieIsFiveWiderThanTheMeasuredTitle) {
+    const TTextExtent size =
+        MeasureTopic(site.Fonts, project.GetFont("HTMLTopic1Font"), "Welcome home");
+    ASSERT_GT(size.Width, 40);
+    const std::string snippet = BuildTopicMovie(site.Context(), project, 3, 1);
+    const std::string attributes = "width=\"" + std::to_string(size.Width) + "\" height=\"" +
+                                   std::to_string(size.Height) + "\"";
+    EXPECT_NE(snippet.find(attributes), std::string::npos) << snippet;
+    const std::string bytes = ReadText(File(3, 1));
+    const TSWFFrameRect rect =
+        ReadSWFFrameRect({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+    EXPECT_EQ(rect, (TSWFFrameRect{0, 0, size.Width + 5, size.Height}));
+}
+
+TEST_F(TopicMovieTest, EffectWaitsTwoFramesPerTopicUnderTheTitle) {
+    struct TCase {
+        int Topic;
+        int EffectFrame;
+    };
+    for (const TCase c : {TCase{1, 3}, TCase{5, 11}}) {
+        BuildTopicMovie(site.Context(), project, 3, c.Topic);
+        const TMovieSeen movie = ReadMovie(File(3, c.Topic));
+        EXPECT_EQ(movie.Version, 6);
+        EXPECT_FALSE(movie.HasBackgroundColorTag);
+        EXPECT_EQ(movie.FrameCount, c.EffectFrame);
+        EXPECT_EQ(DepthsInFrame(movie, 1), (std::vector<uint16_t>{2602, 2600, 2601}));
+        EXPECT_EQ(DepthsInFrame(movie, c.EffectFrame), (std::vector<uint16_t>{2500}));
+    }
+}
+
+TEST_F(TopicMovieTest, EmptyTitleHoldsOnlyTheEffect) {
+    BuildTopicMovie(site.Context(), project, 3, 2);
+    const TMovieSeen movie = ReadMovie(File(3, 2));
+    EXPECT_TRUE(DepthsInFrame(movie, 1).empty());
+    EXPECT_EQ(DepthsInFrame(movie, 5), (std::vector<uint16_t>{2500}));
+}
+
+TEST_F(TopicMovieTest, MissingEffectIsReportedAndTheTitleStays) {
+    project.SetBool("HTMLTopicbgeffect4", true);  // line16: not in this program folder
+    BuildTopicMovie(site.Context(), project, 3, 1);
+    ASSERT_EQ(site.Reporter.Messages.size(), 1u);
+    EXPECT_NE(site.Reporter.Messages[0].find("line16"), std::string::npos);
+    const TMovieSeen movie = ReadMovie(File(3, 1));
+    EXPECT_EQ(DepthsInFrame(movie, 1).size(), 3u);
+    EXPECT_EQ(DepthsInFrame(movie, 3).size(), 0u);
+}
+
+TEST(PageMemoFormTest, ReadsAPageTextOrGivesTheDefaults) {
+    const TPageMemoFields defaults = PageMemoFields(4, "no tags here");
+    EXPECT_EQ(defaults.Topics[0], "Your Topic4-1");
+    EXPECT_EQ(defaults.Memos[1], "Your Memo4-2");
+    EXPECT_EQ(defaults.Topics[4], "Topic4-5");
+    EXPECT_EQ(defaults.Memos[2], "Memo4-3");
+    // A text of another page does not count as this page's.
+    EXPECT_EQ(PageMemoFields(4, "<HtmlTopic3_1>x</HtmlTopic3_1>"), defaults);
+
+    TPageMemoFields fields = defaults;
+    fields.Topics[2] = "A < B";
+    fields.Memos[4] = "line 1\r\nline 2";
+    const std::string text = PageTextOf(4, fields);
+    EXPECT_TRUE(text.starts_with("<HtmlTopic4_1>Your Topic4-1</HtmlTopic4_1>\r\n<HtmlMemo4_1>"));
+    EXPECT_EQ(PageMemoFields(4, text), fields);
+}
+
+TEST(PageMemoFormTest, DialogControlsCarryTheFieldsThroughTheModel) {
+    TProject project;
+    const std::string text = PageTextOf(2, PageMemoFields(2, ""));
+    LoadPageMemoForm(project, 2, text);
+    EXPECT_EQ(project.GetText("Topic5"), "Topic2-5");
+    project.SetMemo("memo1", "Changed");
+    const TPageMemoFields result = PageMemoFields(2, PageMemoFormText(project, 2));
+    EXPECT_EQ(result.Memos[0], "Changed");
+    EXPECT_EQ(result.Topics[0], "Your Topic2-1");
+}
+
+}  // namespace
+}  // namespace brv::test
