@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "ComposeTestSupport.h"
-#include "StepRun.h"
 #include "MovieStructure.h"
+#include "StepRun.h"
 #include "compose/album/AlbumGrid.h"
 #include "flash/FlashButton.h"
 

@@ -10,6 +10,7 @@
 
 #include "PlayerHarness.h"
 #include "compose/ComposeTestSupport.h"
+#include "compose/StepRun.h"
 
 namespace brv::test {
 namespace {
@@ -163,6 +164,38 @@ class ButtonRenderTest : public ::testing::Test {
                 p.SetIndex("buttonindex1", 2);
             },
             {Settled()});
+        // Three photos in a grid page of 1 row and 2 columns from (20, 160): thumbnails 49 x 39,
+        // the third on the second page; the photo box at (200, 10).
+        const TPointI thumb2 = {79 + 24, 160 + 19};
+        movies["album"] = BuildInHome(
+            [](TProject& p, const TProgramFolderFixture& home) {
+                WriteStandInMovie(home.Path("resources/mouseover.swf"), 67, 69, 0xFFFF00);
+                TItemList photos;
+                const std::pair<const char*, uint32_t> colours[] = {
+                    {"r.jpg", 0xFF0000}, {"g.jpg", 0x00FF00}, {"b.jpg", 0x0000FF}};
+                for (const auto& [name, rgb] : colours) {
+                    WriteJpeg(home.Path(std::string("photos/") + name), 150, 120, rgb);
+                    photos.push_back(name);
+                }
+                p.SetItems("photogallerygrid", photos);
+                p.SetNumber("photox", 200);
+                p.SetNumber("photoy", 10);
+                p.SetNumber("photodelay", 200);
+                p.SetBool("thumbroundrect", false);
+                p.SetBool("thumbenabled", true);
+                p.SetNumber("galleryx", 20);
+                p.SetNumber("galleryy", 160);
+                p.SetNumber("galleryrow", 1);
+                p.SetNumber("gallerycol", 2);
+            },
+            {Settled(), Settled({MouseAction::MoveTo(thumb2.X, thumb2.Y), MouseAction::Wait(300)}),
+             Settled({MouseAction::MoveTo(thumb2.X, thumb2.Y), MouseAction::Click(),
+                      MouseAction::Wait(3000)}),
+             Settled({MouseAction::MoveTo(thumb2.X, thumb2.Y), MouseAction::Click(),
+                      MouseAction::Wait(3000), MouseAction::MoveTo(275, 70), MouseAction::Click(),
+                      MouseAction::Wait(3000)}),
+             Settled({MouseAction::MoveTo(61, 216), MouseAction::Click(), MouseAction::Wait(500),
+                      MouseAction::MoveTo(390, 290), MouseAction::Wait(300)})});
         for (int i = 1; i <= kPreloaderCount; ++i) {
             movies["preloader" + std::to_string(i)] = BuildInHome(
                 [i](TProject& p, const TProgramFolderFixture& home) {
@@ -219,6 +252,40 @@ TEST_F(ButtonRenderTest, MouseEffectShowsAboveEverythingFromTheMovieCorner) {
     const RenderResult& r = Result("mouse");
     EXPECT_TRUE(PixelNear(r.image, 20, 20, kMouseRed, kTolerance)) << "over the button";
     EXPECT_TRUE(PixelNear(r.image, 45, 45, kPlainGreen, kTolerance));
+}
+
+constexpr Rgba kPhotoRed = Rgba::FromRgb(0xFF0000);
+constexpr Rgba kPhotoGreen = Rgba::FromRgb(0x00FF00);
+constexpr Rgba kPhotoBlue = Rgba::FromRgb(0x0000FF);
+constexpr Rgba kHighlight = Rgba::FromRgb(0xFFFF00);
+constexpr int kPhotoTolerance = 24;
+
+TEST_F(ButtonRenderTest, ThumbnailsLieOnTheirGridAndTheMaskShowsOnePage) {
+    const RenderResult& r = Result("album");
+    EXPECT_TRUE(PixelNear(r.image, 44, 179, kPhotoRed, kPhotoTolerance));
+    EXPECT_TRUE(PixelNear(r.image, 103, 179, kPhotoGreen, kPhotoTolerance));
+    EXPECT_TRUE(PixelNear(r.image, 74, 179, kBackground, kTolerance)) << "the gap";
+    EXPECT_FALSE(PixelNear(r.image, 44, 277, kPhotoBlue, kPhotoTolerance)) << "page 2 is masked";
+    EXPECT_TRUE(PixelNear(r.image, 275, 70, kPhotoRed, kPhotoTolerance)) << "the slideshow";
+}
+
+TEST_F(ButtonRenderTest, HighlightFollowsThePointer) {
+    const RenderResult& r = Result("album", 1);
+    EXPECT_TRUE(PixelNear(r.image, 103, 179, kHighlight, kTolerance));
+    EXPECT_TRUE(PixelNear(r.image, 44, 179, kPhotoRed, kPhotoTolerance));
+}
+
+TEST_F(ButtonRenderTest, ClickFliesThePhotoIntoTheBoxAndASecondClickSendsItBack) {
+    EXPECT_TRUE(PixelNear(Result("album", 2).image, 275, 70, kPhotoGreen, kPhotoTolerance));
+    EXPECT_TRUE(PixelNear(Result("album", 3).image, 275, 70, kPhotoRed, kPhotoTolerance));
+    EXPECT_TRUE(PixelNear(Result("album", 3).image, 103, 179, kPhotoGreen, kPhotoTolerance))
+        << "the thumbnail shows again";
+}
+
+TEST_F(ButtonRenderTest, PageBarMovesTheGridAPage) {
+    const RenderResult& r = Result("album", 4);
+    EXPECT_TRUE(PixelNear(r.image, 44, 179, kPhotoBlue, kPhotoTolerance));
+    EXPECT_FALSE(PixelNear(r.image, 103, 179, kPhotoGreen, kPhotoTolerance));
 }
 
 TEST_F(ButtonRenderTest, EachPreloaderFillsTheFirstFiveFramesCentred) {
