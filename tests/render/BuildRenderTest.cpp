@@ -132,7 +132,9 @@ class BuildRenderTest : public ::testing::Test {
         movies["radialTopLeft"] = BuildInHome(gradient(1, 0), firstFrame);
         movies["radialCenter"] = BuildInHome(gradient(5, 0), firstFrame);
         movies["backdrop"] = BuildInHome(
-            [](TProject& p, const TProgramFolderFixture&) {
+            [](TProject& p, const TProgramFolderFixture& home) {
+                // The water wave imports its movie, which masks the backdrop's copy.
+                WriteStandInMovie(home.Path("resources/waterwave.swf"), kWidth, kHeight, 0x0000FF);
                 p.SetIndex("PageEffectID2", 4);
                 p.SetNumber("FontFrontGradientColorRotation", 0);
             },
