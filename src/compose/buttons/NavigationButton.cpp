@@ -14,6 +14,7 @@
 #include "flash/FlashShape.h"
 #include "flash/FlashSprite.h"
 #include "flash/FlashText.h"
+#include "media/FontEngine.h"
 #include "project/EffectMovie.h"
 #include "project/Project.h"
 #include "project/TextFunctions.h"
@@ -21,6 +22,7 @@
 #include "swf/SWFColor.h"
 #include "swf/chars/SWFButtonRecord.h"
 #include "swf/chars/SWFDefineButtonSound.h"
+#include "swf/chars/SWFTextEncoding.h"
 
 namespace brv {
 
@@ -53,6 +55,12 @@ TCaptionPosition CaptionPositionOf(TProject& project, int number, const TButtonS
     return static_cast<TCaptionPosition>(position);
 }
 
+// The caption's width and height as a canvas measures it in the caption font.
+TTextExtent MeasureCaption(TFontEngine& engine, const TFontValue& font, const std::string& text) {
+    return engine.Face(font.Name, font.Bold, font.Italic)
+        .TextExtent(Utf8ToUtf16(text), FontDescriptionOf(font).Height);
+}
+
 // Step 4: the caption in its own sprite; returns the box grown by the caption.
 TButtonBox AddCaption(TBuildContext& context, int number, const TButtonBox& box,
                       TCaptionPosition position) {
@@ -60,7 +68,7 @@ TButtonBox AddCaption(TBuildContext& context, int number, const TButtonBox& box,
     const std::string caption = project.GetText(Control("buttontext#", number));
     const TFontValue& font = project.GetFont("buttonfont");
     const TCaptionBox layout =
-        LayOutCaption(box, MeasureStaticText(context.Fonts, font, caption), position);
+        LayOutCaption(box, MeasureCaption(context.Fonts, font, caption), position);
     TFlashFont* flashFont = context.Movie.AddFont(context.Fonts, FontDescriptionOf(font), false);
     flashFont->SetLayout(true);
     const uint32_t color =
