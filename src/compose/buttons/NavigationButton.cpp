@@ -5,7 +5,6 @@
 #include "compose/ScriptStatements.h"
 #include "compose/buttons/ButtonLayout.h"
 #include "compose/buttons/ButtonSteps.h"
-#include "compose/animtext/LetterFonts.h"
 #include "compose/buttons/LinkAddress.h"
 #include "compose/statictext/TextFonts.h"
 #include "flash/FlashActionScript.h"
@@ -15,14 +14,15 @@
 #include "flash/FlashShape.h"
 #include "flash/FlashSprite.h"
 #include "flash/FlashText.h"
+#include "media/FontEngine.h"
 #include "project/EffectMovie.h"
 #include "project/Project.h"
 #include "project/TextFunctions.h"
 #include "project/catalogue/ButtonDialogLists.h"
 #include "swf/SWFColor.h"
 #include "swf/chars/SWFButtonRecord.h"
-#include "swf/chars/SWFTextEncoding.h"
 #include "swf/chars/SWFDefineButtonSound.h"
+#include "swf/chars/SWFTextEncoding.h"
 
 namespace brv {
 
@@ -55,15 +55,20 @@ TCaptionPosition CaptionPositionOf(TProject& project, int number, const TButtonS
     return static_cast<TCaptionPosition>(position);
 }
 
+// The caption's width and height as a canvas measures it in the caption font.
+TTextExtent MeasureCaption(TFontEngine& engine, const TFontValue& font, const std::string& text) {
+    return engine.Face(font.Name, font.Bold, font.Italic)
+        .TextExtent(Utf8ToUtf16(text), FontDescriptionOf(font).Height);
+}
+
 // Step 4: the caption in its own sprite; returns the box grown by the caption.
 TButtonBox AddCaption(TBuildContext& context, int number, const TButtonBox& box,
                       TCaptionPosition position) {
     const TProject& project = context.Project;
     const std::string caption = project.GetText(Control("buttontext#", number));
     const TFontValue& font = project.GetFont("buttonfont");
-    const TTextSize measured = TLetterFonts(context.Fonts, font).Measure(Utf8ToUtf16(caption));
     const TCaptionBox layout =
-        LayOutCaption(box, TTextExtent{measured.Width, measured.Height}, position);
+        LayOutCaption(box, MeasureCaption(context.Fonts, font, caption), position);
     TFlashFont* flashFont = context.Movie.AddFont(context.Fonts, FontDescriptionOf(font), false);
     flashFont->SetLayout(true);
     const uint32_t color =
