@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "compose/CompositionSteps.h"
+#include "compose/animtext/LetterFonts.h"
 #include "compose/MovieImport.h"
 #include "flash/FlashActionScript.h"
 #include "flash/FlashFont.h"
@@ -155,12 +156,6 @@ std::string EmbedSnippet(int page, int topic, const TTopicLook& look) {
 
 std::string TopicMovieFileName(int page, int topic) {
     return "topic" + std::to_string(page) + "_" + std::to_string(topic) + ".swf";
-}
-
-int32_t PointsToPixels(int32_t points) {
-    constexpr int32_t kPixelsPerInch = 96;
-    constexpr int32_t kPointsPerInch = 72;
-    return (points * kPixelsPerInch + kPointsPerInch / 2) / kPointsPerInch;
 }
 
 TTextExtent MeasureTopic(TFontEngine& fonts, const TFontValue& font, std::string_view text) {

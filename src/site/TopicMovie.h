@@ -16,8 +16,7 @@ class TProject;
 // The file of topic k of page N in the program folder: "topicN_k.swf".
 std::string TopicMovieFileName(int page, int topic);
 
-// A font size in points as the pixel height of a screen canvas (96 pixels per inch, rounded).
-int32_t PointsToPixels(int32_t points);
+// A font size in points as pixels: PointsToPixels of compose/animtext/LetterFonts.h.
 // The size of the text in the font, as a canvas measures it (pixels).
 TTextExtent MeasureTopic(TFontEngine& fonts, const TFontValue& font, std::string_view text);
 

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QTabWidget>
 
-#include "compose/MouseEffectNames.h"
+#include "project/catalogue/MouseEffects.h"
 #include "shell/dialogs/DialogParts.h"
 #include "shell/dialogs/FileField.h"
 #include "shell/dialogs/PreviewMovies.h"
