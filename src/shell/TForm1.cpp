@@ -40,6 +40,10 @@
 #include "shell/HelpText.h"
 #include "shell/TChangeValues.h"
 #include "shell/dialogs/PropertyDialogs.h"
+#include "site/HtmlEditorView.h"
+#include "site/HtmlTemplates.h"
+#include "site/SitePages.h"
+#include "site/SitePublisher.h"
 
 namespace brv {
 namespace {
@@ -157,10 +161,7 @@ void TForm1::BuildMenu() {
     recentMenu_ = file->addMenu(QStringLiteral("Recent Projects"));
     recentMenu_->setObjectName(QStringLiteral("RecentProjects1"));
     file->addSeparator();
-    add(file, "SaveHTMLFlash1", QStringLiteral("Save HTML/Flash"), [this] {
-        QMessageBox::information(this, QStringLiteral("Brivanta"),
-                                 QStringLiteral("Publishing is not available yet."));
-    });
+    add(file, "SaveHTMLFlash1", QStringLiteral("Save HTML/Flash"), &TForm1::PublicbuttonClick);
     file->addSeparator();
     add(file, "Exit1", QStringLiteral("Exit"), &QWidget::close, QKeySequence::Quit);
 
@@ -340,13 +341,18 @@ QWidget* TForm1::BuildHtmlEditor() {
         htmlPages_->addButton(radio, n);
         side->addWidget(radio);
     }
-    connect(htmlPages_, &QButtonGroup::idClicked, this, [this] { ShowEditorPage(1); });
+    connect(htmlPages_, &QButtonGroup::idClicked, this, [this](int n) {
+        project_.SetBool("htmleditorpage" + std::to_string(n), true);
+        ShowEditorPage(1);
+    });
     QPushButton* pages = NamedButton("suiButton28", QStringLiteral("Add/Remove Page"), panel);
     connect(pages, &QPushButton::clicked, this, [this] { ExecuteDialog("Tbuttonform", 0); });
     side->addWidget(pages);
     HtmlTemplateid_ = new QListWidget;
     HtmlTemplateid_->setObjectName(QStringLiteral("HtmlTemplateid"));
     HtmlTemplateid_->setIconSize({120, 60});
+    connect(HtmlTemplateid_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { SelectPageTemplate(HtmlTemplateid_->row(item)); });
     side->addWidget(HtmlTemplateid_, 1);
     row->addWidget(panel);
 
@@ -412,7 +418,11 @@ void TForm1::RunStartup() {
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
     };
-    pickers_ = ReadPickerImages(folder_, {}, progress);
+    QStringList templates;
+    for (const std::string_view name : HtmlTemplateNames()) {
+        templates.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
+    pickers_ = ReadPickerImages(folder_, templates, progress);
     HtmlTemplateid_->clear();
     for (qsizetype i = 0; i < pickers_.HtmlTemplateNames.size(); ++i) {
         auto* item = new QListWidgetItem(pickers_.HtmlTemplateNames[i], HtmlTemplateid_);
@@ -507,9 +517,66 @@ bool TForm1::MakeButtonClick() {
         FlashPlayer_->SetDisplayZoom(displayzoom_->currentIndex());
         FlashPlayer_->BackgroundColor(0);
         FlashPlayer_->Movie(FromPath(result.MovieFile));
+        RegeneratePages(environment);
     }
     emit Rebuilt(result.Succeeded);
     return result.Succeeded;
+}
+
+void TForm1::RegeneratePages(const TBuildEnvironment& environment) {
+    try {
+        const TSitePagesView view = RegenerateSitePages(project_, environment);
+        for (int n = 1; n <= kSitePageCount; ++n) {
+            QAbstractButton* radio = htmlPages_->button(n);
+            radio->setText(QString::fromStdString(view.Radios[n - 1].Caption));
+            radio->setVisible(view.Radios[n - 1].Visible);
+        }
+    } catch (const std::exception& e) {
+        ShowError(QStringLiteral("The web pages could not be written."),
+                  QString::fromUtf8(e.what()));
+    }
+    if (suipagecontrol1_->currentIndex() == 1) {
+        ShowEditorPage(1);
+    }
+}
+
+void TForm1::SelectPageTemplate(int item) {
+    const TProject before = project_;
+    try {
+        const TTemplateChoiceResult result = brv::SelectPageTemplate(project_, item);
+        if (result == TTemplateChoiceResult::Nothing) {
+            return;
+        }
+        auto changes = TChangeValues::Difference(before, project_);
+        undo_->push(new TChangeValues(project_, std::move(changes), QStringLiteral("Page template"),
+                                      [this] { MakeButtonClick(); }));
+        MakeButtonClick();
+    } catch (const std::exception& e) {
+        project_ = before;
+        ShowError(QStringLiteral("The page template could not be chosen."),
+                  QString::fromUtf8(e.what()));
+    }
+}
+
+void TForm1::PublicbuttonClick() {
+    const QString movie = QFileDialog::getSaveFileName(this, QStringLiteral("Save HTML/Flash"),
+                                                       QStringLiteral("movie.swf"),
+                                                       QStringLiteral("Flash movie (*.swf)"));
+    if (movie.isEmpty()) {
+        return;
+    }
+    try {
+        TPublishOptions options;
+        options.MovieFile = ToPath(movie);
+        const TPublishResult result = PublishSite(project_, folder_, options);
+        QMessageBox::information(this, QStringLiteral("Brivanta"),
+                                 QStringLiteral("%1 files written to %2.")
+                                     .arg(result.Files.size())
+                                     .arg(QFileInfo(movie).absolutePath()));
+    } catch (const std::exception& e) {
+        ShowError(QStringLiteral("The site could not be published as %1.").arg(movie),
+                  QString::fromUtf8(e.what()));
+    }
 }
 
 void TForm1::displayzoomChange(int item) {
@@ -714,16 +781,14 @@ void TForm1::ShowEditorPage(int pageIndex) {
         return;
     }
     Browser();
-    const int page = std::max(1, htmlPages_->checkedId());
-    const auto file =
-        folder_.WorkingFile(page == 1 ? "index.html" : "page" + std::to_string(page) + ".html");
-    if (std::filesystem::exists(file)) {
-        WebBrowser1_->setUrl(QUrl::fromLocalFile(FromPath(file)));
-        suipagecontrol1_->setTabText(
-            1, QStringLiteral("HTML Editor - %1").arg(FromPath(file.filename())));
-    } else {
-        WebBrowser1_->setUrl(QUrl(QStringLiteral("about:blank")));
-        suipagecontrol1_->setTabText(1, QStringLiteral("HTML Editor"));
+    const THtmlEditorPage view = HtmlEditorPage(project_, folder_);
+    Browser()->setUrl(view.PageFile
+                          ? QUrl::fromLocalFile(FromPath(*view.PageFile))
+                          : QUrl(QString::fromLatin1(kBlankPage.data(), kBlankPage.size())));
+    suipagecontrol1_->setTabText(1, QString::fromStdString(view.TabCaption));
+    if (view.TemplateItem && *view.TemplateItem < HtmlTemplateid_->count()) {
+        const QSignalBlocker quiet(HtmlTemplateid_);
+        HtmlTemplateid_->setCurrentRow(*view.TemplateItem);
     }
 }
 

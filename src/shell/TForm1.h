@@ -33,6 +33,7 @@ class QWebEngineView;
 namespace brv {
 
 class TShockwaveFlashEx;
+struct TBuildEnvironment;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -99,6 +100,9 @@ class TForm1 : public QMainWindow {
     bool LoadInto(const std::filesystem::path& file, const QString& stepText);
     void displayzoomChange(int item);
     QWebEngineView* Browser();
+    void RegeneratePages(const TBuildEnvironment& environment);
+    void SelectPageTemplate(int item);
+    void PublicbuttonClick();
 
     TProgramFolder folder_;
     TProject project_;

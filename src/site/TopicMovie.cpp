@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "compose/CompositionSteps.h"
+#include "compose/animtext/LetterFonts.h"
 #include "compose/MovieImport.h"
 #include "compose/animtext/LetterFonts.h"
 #include "flash/FlashActionScript.h"
