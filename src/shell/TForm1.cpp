@@ -525,7 +525,7 @@ bool TForm1::MakeButtonClick() {
 
 void TForm1::RegeneratePages(const TBuildEnvironment& environment) {
     try {
-        const TSitePagesView view = RegenerateSitePages(project_, environment);
+        const TSitePagesView view = RegenerateSitePages(project_, environment, random_);
         for (int n = 1; n <= kSitePageCount; ++n) {
             QAbstractButton* radio = htmlPages_->button(n);
             radio->setText(QString::fromStdString(view.Radios[n - 1].Caption));
