@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Sets everything up on a fresh Debian 12 machine and runs the program: the designer when a
 # display is there, else the command line brivanta-cli. Arguments that name a cli command
-# (build, dump, copy, save-roundtrip, --help) always go to brivanta-cli.
+# (build, publish, dump, copy, save-roundtrip, --help) always go to brivanta-cli.
 source "$(dirname "$0")/common.sh"
 brv_apt_install "${BRV_BUILD_PACKAGES[@]}"
+brv_npm_install  # the player that the designer and the published sites use
 brv_build build -DBRV_BUILD_TESTS=OFF -DBRV_BUILD_BENCHMARKS=OFF
 app="$BRV_ROOT/build/app"
 case "${1:-}" in
-    build | dump | copy | save-roundtrip | --help)
+    build | publish | dump | copy | save-roundtrip | --help)
         exec "$app/brivanta-cli" "$@" ;;
 esac
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x "$app/brivanta" ]; then

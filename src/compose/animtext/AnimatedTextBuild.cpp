@@ -358,8 +358,9 @@ void TAnimatedTextBuild::AddLetterFill(TFlashSprite& letterSprite, int32_t x, in
         if (!s.PictureTiled) {
             placement->SetPosition(-halfW - s.PictureX, -halfH - s.PictureY);
         } else {
-            const int32_t top = y <= s.PosY ? -halfH - s.PictureY : s.PosY - y - halfH - s.PictureY;
-            placement->SetPosition(s.PosX - x - halfW - s.PictureX, top);
+            // One picture across the whole text: the letter at (x, y) of the text block shows
+            // the part of the picture that lies there.
+            placement->SetPosition(-x - halfW - s.PictureX, -y - halfH - s.PictureY);
         }
         return;
     }
@@ -378,7 +379,8 @@ void TAnimatedTextBuild::AddLetterFill(TFlashSprite& letterSprite, int32_t x, in
     }
     TFlashPlaceObject* placement = letterSprite.PlaceObject(shape, kFillDepth);
     if (acrossText) {
-        placement->SetPosition(s.PosX - halfW - x, s.PosY - halfH - y);
+        // One gradient across the text block, from its left edge.
+        placement->SetPosition(-halfW - x, -halfH - y);
     } else {
         placement->SetPosition(-halfW, -halfH);
     }
