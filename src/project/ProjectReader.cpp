@@ -147,11 +147,18 @@ class TProjectFileReader {
         project_.SetFont(control, font);
     }
 
-    // A number as the control's spin box takes it: held to its range. A value that is no number
-    // reads as the lowest.
-    static int32_t SpinValue(const TControlDef& def, std::string_view value) {
+    // A number as the control's spin box takes it: held to its range, widened to the value the
+    // control holds before the record (a reset value may lie outside the range, and a saved
+    // project must load back unchanged). A value that is no number reads as the lowest.
+    int32_t SpinValue(size_t index, const TControlDef& def, std::string_view value) const {
         const int32_t number = ParseInt32(value).value_or(def.Min);
-        return def.Min < def.Max ? std::clamp(number, def.Min, def.Max) : number;
+        if (def.Min >= def.Max) {
+            return number;
+        }
+        const auto* held = std::get_if<int32_t>(&project_.Value(index));
+        const int32_t low = held ? std::min(def.Min, *held) : def.Min;
+        const int32_t high = held ? std::max(def.Max, *held) : def.Max;
+        return std::clamp(number, low, high);
     }
 
     void ReadRecord(const std::string& line, size_t lineNumber) {
@@ -165,7 +172,7 @@ class TProjectFileReader {
         const std::string value = ExtractBetween(line, "<Value>", "</Value>");
         switch (def.Kind) {
             case TControlKind::Number:
-                project_.SetValue(index, SpinValue(def, value));
+                project_.SetValue(index, SpinValue(index, def, value));
                 break;
             case TControlKind::Bool:
                 project_.SetValue(index, value == "True");
