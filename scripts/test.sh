@@ -21,7 +21,9 @@ if (cd "$BRV_ROOT/build" && ctest -N -L gui | grep -q "Test #"); then
 fi
 
 echo "== unit tests under the sanitizers"
-brv_build build-asan -DBRV_SANITIZE=ON -DBRV_BUILD_TESTS=ON -DBRV_BUILD_BENCHMARKS=OFF
+# -O1 without debug tables: the sanitizers need no more, and the build takes half the time.
+brv_build build-asan -DBRV_SANITIZE=ON -DBRV_BUILD_TESTS=ON -DBRV_BUILD_BENCHMARKS=OFF \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -fno-omit-frame-pointer"
 (cd "$BRV_ROOT/build-asan" && ctest --output-on-failure -j "$BRV_JOBS" -L unit)
 
 if ls "$BRV_ROOT"/tests/fuzz/fuzz_*.cpp >/dev/null 2>&1; then
