@@ -160,8 +160,9 @@ void BM_RebuildWithBackgroundPreloaderAndSound(benchmark::State& state) {
 BENCHMARK(BM_RebuildWithBackgroundPreloaderAndSound)->Unit(benchmark::kMillisecond);
 
 // Three movie clips: a trail in MC1 (ten copies), a ring in MC2 (ten turned copies) and a single
-// clip in MC3 read from a packed mc_thumb file, each effect movie 40 shapes over 30 frames.
-void BM_RebuildWithThreeMovieClips(benchmark::State& state) {
+// clip in MC3 read from a packed mc_thumb file, each effect movie 40 shapes over 30 frames; with
+// `withText`, also a four-line animated text that zooms in and out with a water-wave hold.
+void RebuildWithMovieClips(benchmark::State& state, bool withText) {
     std::string pattern = (std::filesystem::temp_directory_path() / "brv-rebuild-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         state.SkipWithError("cannot create a temporary folder");
@@ -179,6 +180,12 @@ void BM_RebuildWithThreeMovieClips(benchmark::State& state) {
     project.SetIndex("PageEffectID", 3);   // Snow: trail
     project.SetIndex("PageEffectID2", 3);  // Bubbles: ring
     project.SetIndex("PageEffectID3", 5);  // Cloud: single
+    if (withText) {
+        project.SetMemo("InputText",
+                        "Welcome to our page\r\nFresh designs\r\nEvery week\r\nSee you soon");
+        project.SetIndex("TextEffectID", 3);
+        project.SetBool("LetterWaterwave", true);
+    }
     TNullReporter reporter;
     TBuildEnvironment environment{folder, reporter};
     environment.FixedSeed = 1;
@@ -197,7 +204,15 @@ void BM_RebuildWithThreeMovieClips(benchmark::State& state) {
         static_cast<double>(std::filesystem::file_size(folder.WorkingFile("temp.swf"), ignored));
     std::filesystem::remove_all(folder.Root(), ignored);
 }
+void BM_RebuildWithThreeMovieClips(benchmark::State& state) {
+    RebuildWithMovieClips(state, false);
+}
 BENCHMARK(BM_RebuildWithThreeMovieClips)->Unit(benchmark::kMillisecond);
+
+void BM_RebuildWithThreeMovieClipsAndAnimatedText(benchmark::State& state) {
+    RebuildWithMovieClips(state, true);
+}
+BENCHMARK(BM_RebuildWithThreeMovieClipsAndAnimatedText)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace brv
