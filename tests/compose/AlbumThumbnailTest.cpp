@@ -179,7 +179,8 @@ TEST_F(AlbumBuildTest, PageBarAndGridMaskOnlyWithMoreThanOnePage) {
     EXPECT_EQ(statements.back(), "this[\"scrollbutt\"+currscroll]._visible=false");
 
     AddPhotos(3);  // exactly one page of 3 x 1
-    const TTimelineSeen& single = Album(Build());
+    const TMovieStructure onePage = Build();
+    const TTimelineSeen& single = Album(onePage);
     EXPECT_EQ(single.PlacedAt(2000), nullptr);
     EXPECT_EQ(single.PlacedAt(1300), nullptr);
 }
