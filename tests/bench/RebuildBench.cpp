@@ -123,6 +123,22 @@ class TNullReporter : public TBuildReporter {
     void Report(const std::string&) override {}
 };
 
+// Rebuilds the project again and again into the program folder, warm after the first build.
+void MeasureRebuilds(benchmark::State& state, const TProgramFolder& folder, TProject& project) {
+    TNullReporter reporter;
+    TBuildEnvironment environment{folder, reporter};
+    environment.FixedSeed = 1;
+    TBuildState buildState;
+    TRandomSource random;
+    for (auto _ : state) {
+        const TBuildResult result = MakeButtonClick(project, environment, buildState, random);
+        if (!result.Succeeded) {
+            state.SkipWithError("the build failed");
+            break;
+        }
+    }
+}
+
 void BM_RebuildWithBackgroundPreloaderAndSound(benchmark::State& state) {
     std::string pattern = (std::filesystem::temp_directory_path() / "brv-rebuild-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
@@ -140,18 +156,7 @@ void BM_RebuildWithBackgroundPreloaderAndSound(benchmark::State& state) {
     project.SetText("PageBackGroundImageEdit", "page.bmp");
     project.SetIndex("preloadindex", 1);
     project.SetText("bgsound", "bg.wav");
-    TNullReporter reporter;
-    TBuildEnvironment environment{folder, reporter};
-    environment.FixedSeed = 1;
-    TBuildState buildState;
-    TRandomSource random;
-    for (auto _ : state) {
-        const TBuildResult result = MakeButtonClick(project, environment, buildState, random);
-        if (!result.Succeeded) {
-            state.SkipWithError("the build failed");
-            break;
-        }
-    }
+    MeasureRebuilds(state, folder, project);
     std::error_code ignored;
     state.counters["temp.swf bytes"] =
         static_cast<double>(std::filesystem::file_size(folder.WorkingFile("temp.swf"), ignored));
@@ -186,18 +191,7 @@ void RebuildWithMovieClips(benchmark::State& state, bool withText) {
         project.SetIndex("TextEffectID", 3);
         project.SetBool("LetterWaterwave", true);
     }
-    TNullReporter reporter;
-    TBuildEnvironment environment{folder, reporter};
-    environment.FixedSeed = 1;
-    TBuildState buildState;
-    TRandomSource random;
-    for (auto _ : state) {
-        const TBuildResult result = MakeButtonClick(project, environment, buildState, random);
-        if (!result.Succeeded) {
-            state.SkipWithError("the build failed");
-            break;
-        }
-    }
+    MeasureRebuilds(state, folder, project);
     std::error_code ignored;
     state.counters["effect bytes"] = static_cast<double>(effect.size());
     state.counters["temp.swf bytes"] =
