@@ -17,7 +17,7 @@ TSWFStreamReader ReadMovie(const std::string& fileName) {
         if (!reader.IsValid) {
             throw std::runtime_error("not an SWF file");
         }
-        reader.ReadBody(true, true);
+        reader.ReadBody({.ParseActions = true});
         return reader;
     } catch (const std::exception& e) {
         throw std::runtime_error(fileName + ": " + e.what());

@@ -1,6 +1,7 @@
 #include "flash/FlashButton.h"
 
 #include <array>
+#include <bit>
 #include <string>
 
 #include "flash/FlashActionScript.h"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr int kAdvancedButtonVersion = 3;
 constexpr int kBasicButtonVersion = 1;
-constexpr int kConditionCount = 9;
+constexpr uint16_t kLastCondition = ButtonCondition::OverDownToIdle;
 
 constexpr std::array kSoundEvents = {
     TButtonSoundEvent::OverUpToIdle, TButtonSoundEvent::IdleToOverUp,
@@ -116,17 +117,16 @@ TSWFDefineButton2& TFlashButton::Button2(const char* operation) {
     return static_cast<TSWFDefineButton2&>(*buttonTag_);
 }
 
-TSWFButtonCondAction* TFlashButton::CondActions(int condition, bool create) {
-    if (!advanced_ || condition < 0 || condition >= kConditionCount) {
+TSWFButtonCondAction* TFlashButton::CondActions(uint16_t condition, bool create) {
+    if (!advanced_ || !std::has_single_bit(condition) || condition > kLastCondition) {
         return nullptr;
     }
-    const uint16_t bit = static_cast<uint16_t>(1u << condition);
     for (TSWFButtonCondAction& list : Button2("CondActions").CondActions) {
-        if ((list.Conditions & bit) != 0) {
+        if ((list.Conditions & condition) != 0) {
             return &list;
         }
     }
-    return create ? &AddCondAction(bit) : nullptr;
+    return create ? &AddCondAction(condition) : nullptr;
 }
 
 TSWFButtonCondAction& TFlashButton::AddCondAction(uint16_t conditions) {
@@ -149,7 +149,7 @@ TFlashActionScript& TFlashButton::Builder(TSWFActionList& list) {
     return *actions_;
 }
 
-TFlashActionScript& TFlashButton::ConditionBuilder(int condition, const char* operation) {
+TFlashActionScript& TFlashButton::ConditionBuilder(uint16_t condition, const char* operation) {
     auto& lists = Button2(operation).CondActions;
     TSWFButtonCondAction* list = CondActions(condition, true);
     builderList_ = list - lists.data();
@@ -161,15 +161,15 @@ TFlashActionScript& TFlashButton::OnRelease() {
         builderList_ = -1;
         return Builder(buttonTag_->Actions);
     }
-    return ConditionBuilder(ButtonConditionIndex::OverDownToOverUp, "OnRelease");
+    return ConditionBuilder(ButtonCondition::OverDownToOverUp, "OnRelease");
 }
 
 TFlashActionScript& TFlashButton::OnRollOver() {
-    return ConditionBuilder(ButtonConditionIndex::IdleToOverUp, "OnRollOver");
+    return ConditionBuilder(ButtonCondition::IdleToOverUp, "OnRollOver");
 }
 
 TFlashActionScript& TFlashButton::OnRollOut() {
-    return ConditionBuilder(ButtonConditionIndex::OverUpToIdle, "OnRollOut");
+    return ConditionBuilder(ButtonCondition::OverUpToIdle, "OnRollOut");
 }
 
 TSWFStartSound& TFlashButton::RollOverSound() {

@@ -18,20 +18,6 @@ class TFlashActionScript;
 class TFlashSprite;
 class TSWFDefineButton2;
 
-// The conditions of an advanced button's action lists by number: condition n is bit n of a
-// TSWFButtonCondAction's Conditions (see ButtonCondition).
-namespace ButtonConditionIndex {
-inline constexpr int IdleToOverUp = 0;      // roll over
-inline constexpr int OverUpToIdle = 1;      // roll out
-inline constexpr int OverUpToOverDown = 2;  // press
-inline constexpr int OverDownToOverUp = 3;  // release
-inline constexpr int OutDownToOverDown = 4;
-inline constexpr int OverDownToOutDown = 5;
-inline constexpr int OutDownToIdle = 6;
-inline constexpr int IdleToOverDown = 7;
-inline constexpr int OverDownToIdle = 8;
-}  // namespace ButtonConditionIndex
-
 class TFlashButton : public TFlashVisualObject {
   public:
     // `advanced` selects DefineButton2 (the builders always ask for it); `trackAsMenu` is that
@@ -65,10 +51,10 @@ class TFlashButton : public TFlashVisualObject {
     TFlashActionScript& OnRelease();
     TFlashActionScript& OnRollOver();
     TFlashActionScript& OnRollOut();
-    // The first condition list whose conditions include `condition` (ButtonConditionIndex); a new
-    // one when there is none and `create` is set; nullptr otherwise and on a basic button. The
-    // reference may move when a list is added.
-    TSWFButtonCondAction* CondActions(int condition, bool create);
+    // The first condition list whose conditions include `condition` (one ButtonCondition bit); a
+    // new one when there is none and `create` is set; nullptr otherwise, for anything but a single
+    // condition and on a basic button. The reference may move when a list is added.
+    TSWFButtonCondAction* CondActions(uint16_t condition, bool create);
     // Appends a condition list for `conditions` (ButtonCondition bits), with no key code.
     TSWFButtonCondAction& AddCondAction(uint16_t conditions);
 
@@ -85,7 +71,7 @@ class TFlashButton : public TFlashVisualObject {
     // The DefineButton2 tag; throws SwfError on a basic button.
     TSWFDefineButton2& Button2(const char* operation);
     // Points the action builder at the list of the condition.
-    TFlashActionScript& ConditionBuilder(int condition, const char* operation);
+    TFlashActionScript& ConditionBuilder(uint16_t condition, const char* operation);
     TFlashActionScript& Builder(TSWFActionList& list);
     bool HasSound() const;
 

@@ -72,9 +72,9 @@ bool WriteWithFontPrefix(TBitsEngine& be, TSWFObject& tag, const std::string& pr
     return false;
 }
 
-void CheckImportMode(int mode) {
+void CheckImportMode(TImportMode mode) {
     if (mode < kImportMerge || mode > kImportSprite) {
-        throw SwfError("import mode " + std::to_string(mode) + " is not one of 0 to 3");
+        throw SwfError("import mode " + std::to_string(int{mode}) + " is not one of 0 to 3");
     }
 }
 
@@ -82,10 +82,10 @@ void CheckImportMode(int mode) {
 // makes the sprite of sprite mode and appends the movie to the host. The host is left untouched
 // when reading fails.
 TFlashExternalMovie* AddImported(TFlashMovie& host, std::unique_ptr<TFlashExternalMovie> movie,
-                                 int mode, bool renumber) {
+                                 TImportMode mode, bool renumber) {
     const bool asSprite = mode == kImportSprite;
-    movie->ImportMode = static_cast<uint8_t>(mode);
-    movie->Reader().ReadBody(true, false);
+    movie->ImportMode = mode;
+    movie->Reader().ReadBody();
     const uint16_t id = host.CurrentID;
     movie->SetCharacterID(id);
     if (renumber) {
@@ -238,7 +238,7 @@ void TFlashExternalMovie::WriteTimelineTag(TBitsEngine& be, TSWFObject& tag) {
 
 // ---- the movie's imports
 
-TFlashExternalMovie* TFlashMovie::ImportMovieFile(const std::string& fileName, int mode,
+TFlashExternalMovie* TFlashMovie::ImportMovieFile(const std::string& fileName, TImportMode mode,
                                                   bool renumber) {
     CheckImportMode(mode);
     try {
@@ -250,7 +250,7 @@ TFlashExternalMovie* TFlashMovie::ImportMovieFile(const std::string& fileName, i
     }
 }
 
-TFlashExternalMovie* TFlashMovie::ImportMovieStream(std::span<const uint8_t> data, int mode,
+TFlashExternalMovie* TFlashMovie::ImportMovieStream(std::span<const uint8_t> data, TImportMode mode,
                                                     bool renumber) {
     CheckImportMode(mode);
     try {

@@ -11,24 +11,12 @@
 #include <string>
 
 #include "flash/FlashObject.h"
+#include "flash/FlashTypes.h"
 #include "swf/reader/SWFStreamReader.h"
 
 namespace brv {
 
 class TFlashSprite;
-
-// How the imported tags join the host.
-enum TImportMode : uint8_t {
-    // The timeline becomes part of the host's: placements, actions and frames are written.
-    kImportMerge = 0,
-    // Definitions only: placements and frames are dropped (actions, labels and sound streams
-    // are still written).
-    kImportDefinitions = 1,
-    // Definitions and placements, no frames.
-    kImportNoFrames = 2,
-    // A sprite (Visual) whose timeline is the imported one.
-    kImportSprite = 3,
-};
 
 class TFlashExternalMovie : public TFlashIDObject {
   public:
@@ -58,7 +46,7 @@ class TFlashExternalMovie : public TFlashIDObject {
     // Makes Visual: a sprite owned by the host with this movie's ID and the given frame count.
     TFlashSprite& CreateVisual(uint16_t frameCount);
 
-    uint8_t ImportMode = kImportSprite;
+    TImportMode ImportMode = kImportSprite;
     // Every embedded font name (and font face of imported HTML text) gets a random numeric prefix
     // when written, drawn once per write from the owner movie's Random source, so that fonts of
     // two imports never meet under one name in the player.

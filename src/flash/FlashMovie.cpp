@@ -30,7 +30,11 @@ bool IsResourceDefinition(const TBasedSWFObject& object) {
     if (object.LibraryLevel() != 0) {
         return static_cast<const TFlashObject&>(object).IsResourceDefinition();
     }
-    static constexpr uint16_t kCodes[] = {6, 8, 21, 35, 20, 36, 10, 48, 75, 14};
+    static constexpr uint16_t kCodes[] = {TagCode::DefineBits,         TagCode::JPEGTables,
+                                          TagCode::DefineBitsJPEG2,    TagCode::DefineBitsJPEG3,
+                                          TagCode::DefineBitsLossless, TagCode::DefineBitsLossless2,
+                                          TagCode::DefineFont,         TagCode::DefineFont2,
+                                          TagCode::DefineFont3,        TagCode::DefineSound};
     const uint16_t code = static_cast<const TSWFObject&>(object).TagID;
     return std::find(std::begin(kCodes), std::end(kCodes), code) != std::end(kCodes);
 }

@@ -145,8 +145,10 @@ class TFlashMovie : public TBasedSWFStream {
     TFlashSound* AddSound(const std::string& fileName);
 
     // ---- imported movies (FlashExternalMovie.cpp); mode 3 = sprite form
-    TFlashExternalMovie* ImportMovieFile(const std::string& fileName, int mode, bool renumber);
-    TFlashExternalMovie* ImportMovieStream(std::span<const uint8_t> data, int mode, bool renumber);
+    TFlashExternalMovie* ImportMovieFile(const std::string& fileName, TImportMode mode,
+                                         bool renumber);
+    TFlashExternalMovie* ImportMovieStream(std::span<const uint8_t> data, TImportMode mode,
+                                           bool renumber);
 
   private:
     void WriteMovieHead(TBitsEngine& be, int& maxVersion);

@@ -37,14 +37,14 @@ void TFlashPlaceObject::Assign(const TBasedSWFObject& source) {
 }
 
 int TFlashPlaceObject::MinVersion() const {
-    if (tag_.HasBlendMode && tag_.BlendMode > kNormalBlendMode) {
+    if (tag_.BlendMode.value_or(0) > kNormalBlendMode) {
         return kBlendModeVersion;
     }
     return tag_.WritesClipActions() ? kClipActionsVersion : kPlacementVersion;
 }
 
 bool TFlashPlaceObject::WritesPlaceObject3() const {
-    return (tag_.HasBlendMode && tag_.BlendMode > kNormalBlendMode) || tag_.HasFilterList ||
+    return tag_.BlendMode.value_or(0) > kNormalBlendMode || tag_.FiltersIfAny() != nullptr ||
            tag_.CacheAsBitmap;
 }
 

@@ -216,7 +216,8 @@ TSWFGradientFill& TFlashShape::SetRadialGradient(uint32_t color1, uint32_t color
     return SetRadialGradient(colors, centreX, centreY);
 }
 
-TSWFImageFill& TFlashShape::SetImageFill(TFlashImage& image, int mode, float scaleX, float scaleY) {
+TSWFImageFill& TFlashShape::SetImageFill(TFlashImage& image, TImageFillMode mode, float scaleX,
+                                         float scaleY) {
     auto fill = std::make_unique<TSWFImageFill>();
     fill->BitmapID = image.CharacterID();
     const bool corrected = Owner() != nullptr && Owner()->ImageFillCorrection();

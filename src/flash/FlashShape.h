@@ -25,9 +25,12 @@ class TSWFImageFill;
 class TFlashShape : public TFlashVisualObject {
   public:
     // Image fill modes.
-    static constexpr int kImageClipped = 0;  // clipped, scaled by the given factors
-    static constexpr int kImageFitted = 1;   // clipped, stretched over the bounds
-    static constexpr int kImageTiled = 2;    // repeating, scaled by the given factors
+    // How an image fill shows its image.
+    enum TImageFillMode : uint8_t {
+        kImageClipped = 0,  // clipped, scaled by the given factors
+        kImageFitted = 1,   // clipped, stretched over the bounds
+        kImageTiled = 2,    // repeating, scaled by the given factors
+    };
     // The largest scale of a fitted image fill.
     static constexpr double kMaxImageScale = 16383;
 
@@ -62,7 +65,8 @@ class TFlashShape : public TFlashVisualObject {
     TSWFGradientFill& SetRadialGradient(uint32_t color1, uint32_t color2, uint8_t centreX,
                                         uint8_t centreY);
     // Shows `image`; moves the image in front of this shape in the movie when it comes later.
-    TSWFImageFill& SetImageFill(TFlashImage& image, int mode, float scaleX = 1, float scaleY = 1);
+    TSWFImageFill& SetImageFill(TFlashImage& image, TImageFillMode mode, float scaleX = 1,
+                                float scaleY = 1);
     // `width` in units.
     TSWFLineStyle& SetLineStyle(uint16_t width, uint32_t color);
 

@@ -123,15 +123,17 @@ void TFlashSound::TakeFormat(const TWaveReader& reader) {
     frameCount_ = mp3 ? reader.FrameCount : 0;
 }
 
+TSWFSoundFormat TFlashSound::FormatWith(uint8_t compression) const {
+    return {compression, rateCode_, static_cast<uint8_t>(is16Bit_ ? 1 : 0),
+            static_cast<uint8_t>(isStereo_ ? 1 : 0)};
+}
+
 // ---- event sound
 
 void TFlashSound::WriteToStream(TBitsEngine& be) {
     TSWFDefineSound tag;
     tag.SoundID = CharacterID();
-    tag.SoundFormat = format_;
-    tag.SoundRate = rateCode_;
-    tag.SoundSize = is16Bit_ ? 1 : 0;
-    tag.SoundType = isStereo_ ? 1 : 0;
+    tag.Format = FormatWith(format_);
     tag.SampleCount = sampleCount_;
     tag.SeekSamples = 0;
     tag.OnDataWrite = [this](TSWFDataObject&, TBitsEngine& out) { WriteEventData(out); };
@@ -162,14 +164,8 @@ void TFlashSound::WriteEventData(TBitsEngine& be) const {
 // ---- stream sound
 
 void TFlashSound::FillStreamHead(TSWFSoundStreamHead& head, double frameRate) {
-    head.StreamSoundCompression =
-        format_ == kFormatUncompressed ? kSoundFormatUncompressedLE : format_;
-    head.StreamSoundRate = rateCode_;
-    head.StreamSoundSize = is16Bit_ ? 1 : 0;
-    head.StreamSoundType = isStereo_ ? 1 : 0;
-    head.PlaybackSoundRate = head.StreamSoundRate;
-    head.PlaybackSoundSize = head.StreamSoundSize;
-    head.PlaybackSoundType = head.StreamSoundType;
+    head.Stream = FormatWith(format_ == kFormatUncompressed ? kSoundFormatUncompressedLE : format_);
+    head.Playback = head.Stream;
     const double perFrame = frameRate > 0 ? sampleRate_ / frameRate : 0;
     samplesPerBlock_ = static_cast<uint16_t>(std::min<double>(perFrame, kMaxSamplesPerBlock));
     head.StreamSoundSampleCount = samplesPerBlock_;

@@ -12,6 +12,7 @@
 #include "flash/FlashObject.h"
 #include "flash/FlashStreamSound.h"
 #include "media/MpegFrameIndex.h"
+#include "swf/chars/SWFSoundFormat.h"
 
 namespace brv {
 
@@ -86,6 +87,8 @@ class TFlashSound : public TFlashIDObject, public TFlashStreamSound {
   private:
     void TakeFormat(const TWaveReader& reader);
     void WriteEventData(TBitsEngine& be) const;
+    // The format byte of the sound's tags with the given compression code.
+    TSWFSoundFormat FormatWith(uint8_t compression) const;
     void WritePcmBlock(TBitsEngine& be);
     void WriteMp3Block(TBitsEngine& be);
     // Appends up to `count` whole frames from the stream position; returns how many.

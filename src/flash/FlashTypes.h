@@ -25,4 +25,17 @@ struct TFontDescription {
     uint8_t Charset = 1;  // the Windows character set number (1 = default)
 };
 
+// How the imported tags join the host.
+enum TImportMode : uint8_t {
+    // The timeline becomes part of the host's: placements, actions and frames are written.
+    kImportMerge = 0,
+    // Definitions only: placements and frames are dropped (actions, labels and sound streams
+    // are still written).
+    kImportDefinitions = 1,
+    // Definitions and placements, no frames.
+    kImportNoFrames = 2,
+    // A sprite (Visual) whose timeline is the imported one.
+    kImportSprite = 3,
+};
+
 }  // namespace brv

@@ -58,13 +58,13 @@ size_t TBasedSWFStream::HeaderSize() const {
     return 12 + (5 + 4 * n + 7) / 8;
 }
 
-void TBasedSWFStream::WriteHeader(TBitsEngine& be, int part) const {
-    if (part != 2) {
+void TBasedSWFStream::WriteHeader(TBitsEngine& be, THeaderPart part) const {
+    if (part != THeaderPart::FrameFields) {
         be.WriteString(header_.Signature.substr(0, 3), false);
         be.WriteByte(header_.Version);
         be.WriteDWord(header_.FileLength);
     }
-    if (part != 1) {
+    if (part != THeaderPart::FileHead) {
         be.WriteRect(TRectLTRB{header_.Left, header_.Top, header_.Right, header_.Bottom});
         be.WriteWord(header_.FrameRate);
         be.WriteWord(header_.FrameCount);
@@ -77,7 +77,7 @@ void TBasedSWFStream::SaveToStream(std::vector<uint8_t>& out) {
     TBitsEngine be = TBitsEngine::Writer(out);
     if (!compressed_) {
         header_.Signature = "FWS";
-        WriteHeader(be, 0);
+        WriteHeader(be, THeaderPart::Whole);
         be.WriteBuffer(body);
         return;
     }
@@ -85,10 +85,10 @@ void TBasedSWFStream::SaveToStream(std::vector<uint8_t>& out) {
     if (header_.Version < 6) {
         header_.Version = 6;
     }
-    WriteHeader(be, 1);
+    WriteHeader(be, THeaderPart::FileHead);
     std::vector<uint8_t> headerRest;
     TBitsEngine restWriter = TBitsEngine::Writer(headerRest);
-    WriteHeader(restWriter, 2);
+    WriteHeader(restWriter, THeaderPart::FrameFields);
     CompressBodyInto(out, headerRest);
 }
 

@@ -59,8 +59,13 @@ class TBasedSWFStream {
 
     // Size of the header: 12 bytes plus the frame RECT.
     size_t HeaderSize() const;
-    // part 0: whole header; 1: signature, version and file length; 2: the rest.
-    void WriteHeader(TBitsEngine& be, int part) const;
+    // The parts of the header: a compressed file packs the frame fields with the body.
+    enum class THeaderPart {
+        Whole,
+        FileHead,     // signature, version and file length
+        FrameFields,  // frame rectangle, rate and count
+    };
+    void WriteHeader(TBitsEngine& be, THeaderPart part) const;
 
     // The body (everything after the header). An external body is used instead of the owned one
     // until it is released with UseOwnBody().

@@ -4,12 +4,11 @@
 
 #include "swf/BitsEngine.h"
 #include "swf/TagFactory.h"
+#include "swf/tags/TagCodes.h"
 
 namespace brv {
 
 namespace {
-constexpr uint16_t kTagEnd = 0;
-constexpr uint16_t kTagShowFrame = 1;
 constexpr size_t kLongestShortBody = 62;
 constexpr size_t kShortHeader = 2, kLongHeader = 6;
 constexpr uint32_t kLongLengthMark = 63;
@@ -30,7 +29,7 @@ void TSWFObject::ReadFromStream(TBitsEngine&) {}
 void TSWFObject::WriteTagBody(TBitsEngine&) {}
 
 void TSWFObject::WriteToStream(TBitsEngine& be) {
-    if (TagID == kTagEnd || TagID == kTagShowFrame) {
+    if (TagID == TagCode::End || TagID == TagCode::ShowFrame) {
         be.WriteWord(static_cast<uint16_t>(TagID << 6));
         return;
     }

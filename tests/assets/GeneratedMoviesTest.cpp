@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 std::vector<uint8_t> WriteBack(std::span<const uint8_t> file) {
     TSWFStreamReader reader(file);
     EXPECT_TRUE(reader.IsValid);
-    reader.ReadBody(true, true);
+    reader.ReadBody({.ParseActions = true});
     reader.MakeStream();
     const bool compressed = file[0] == 'C';
     const int version = reader.Version();

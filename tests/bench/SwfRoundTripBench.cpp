@@ -21,7 +21,7 @@ std::vector<uint8_t> SavedMovie(bool compressed) {
 // Reads every tag into objects, actions parsed, and writes the file back; returns the body size.
 size_t ReadWrite(const std::vector<uint8_t>& file) {
     TSWFStreamReader reader(file);
-    reader.ReadBody(true, true);
+    reader.ReadBody({.ParseActions = true});
     reader.MakeStream();
     std::vector<uint8_t> out;
     reader.SaveToStream(out);

@@ -14,8 +14,8 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-constexpr int kRollOver = ButtonConditionIndex::IdleToOverUp;
-constexpr int kRelease = ButtonConditionIndex::OverDownToOverUp;
+constexpr uint16_t kRollOver = ButtonCondition::IdleToOverUp;
+constexpr uint16_t kRelease = ButtonCondition::OverDownToOverUp;
 
 TAlbumGrid Grid(int32_t rows, int32_t columns) {
     TAlbumGrid grid;

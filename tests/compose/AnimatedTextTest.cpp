@@ -150,7 +150,7 @@ TEST_F(AnimatedTextTest, EmptyTextWritesNoTextFrames) {
 std::vector<std::pair<std::string, bool>> FontsWith(const std::filesystem::path& file,
                                                     char16_t code) {
     TSWFStreamReader reader{file};
-    reader.ReadBody(true, true);
+    reader.ReadBody({.ParseActions = true});
     std::vector<std::pair<std::string, bool>> fonts;
     for (const TSWFTagInfo& tag : reader.TagList) {
         if (auto* font = dynamic_cast<TSWFDefineFont2*>(tag.TagObject)) {

@@ -14,8 +14,8 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-constexpr int kRollOver = ButtonConditionIndex::IdleToOverUp;
-constexpr int kRelease = ButtonConditionIndex::OverDownToOverUp;
+constexpr uint16_t kRollOver = ButtonCondition::IdleToOverUp;
+constexpr uint16_t kRelease = ButtonCondition::OverDownToOverUp;
 
 // The caption alpha loop of a memo button: "button0" to "button12", the active one at 50.
 Strings CaptionAlphas(int active) {

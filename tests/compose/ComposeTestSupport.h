@@ -135,7 +135,7 @@ inline TMovieSeen ReadMovie(const std::filesystem::path& file) {
     if (!reader.IsValid) {
         throw std::runtime_error(file.string() + ": not an SWF file");
     }
-    reader.ReadBody(true, true);
+    reader.ReadBody({.ParseActions = true});
     TMovieSeen seen;
     seen.FrameCount = reader.Header().FrameCount;
     seen.Version = reader.Header().Version;
@@ -144,7 +144,7 @@ inline TMovieSeen ReadMovie(const std::filesystem::path& file) {
             seen.HasBackgroundColorTag = true;
         }
         if (auto* place = dynamic_cast<TSWFPlaceObject2*>(tag.TagObject)) {
-            seen.Placements.push_back({tag.Frame, place->Depth, place->Name});
+            seen.Placements.push_back({tag.Frame, place->Depth, place->Name.value_or("")});
         }
         if (auto* remove = dynamic_cast<TSWFRemoveObject2*>(tag.TagObject)) {
             seen.RemovedDepths.push_back(remove->Depth);

@@ -120,7 +120,7 @@ inline TPlacedClip ReadPlacement(const TSWFPlaceObject2& place) {
         clip.AddG = colour->AddG();
         clip.AddB = colour->AddB();
     }
-    clip.ClipDepth = place.HasClipDepth ? place.ClipDepth : 0;
+    clip.ClipDepth = place.ClipDepth.value_or(0);
     return clip;
 }
 
@@ -131,7 +131,7 @@ inline TClipMovie ReadClipMovie(const std::filesystem::path& file) {
     if (!reader.IsValid) {
         throw std::runtime_error(file.string() + ": not an SWF file");
     }
-    reader.ReadBody(true, false);
+    reader.ReadBody();
     TClipMovie movie;
     for (const TSWFTagInfo& tag : reader.TagList) {
         if (auto* place = dynamic_cast<TSWFPlaceObject2*>(tag.TagObject);

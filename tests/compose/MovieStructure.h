@@ -74,7 +74,7 @@ class TMovieStructure {
         if (!reader_.IsValid) {
             throw std::runtime_error(file.string() + ": not an SWF file");
         }
-        reader_.ReadBody(true, true);
+        reader_.ReadBody({.ParseActions = true});
         main_.FrameCount = reader_.Header().FrameCount;
         Walk(reader_.TagList, main_);
         for (const TSWFTagInfo& tag : reader_.TagList) {
@@ -116,14 +116,15 @@ class TMovieStructure {
         return Sprite(place->CharacterID);
     }
     // The statements of a button's condition list (ButtonCondition bit `condition`).
-    std::vector<std::string> ButtonStatements(uint16_t id, int condition) const {
+    // The statements of the lists that run on `condition` (a ButtonCondition bit).
+    std::vector<std::string> ButtonStatements(uint16_t id, uint16_t condition) const {
         const TSWFDefineButton2* button = Button(id);
         if (button == nullptr) {
             throw std::runtime_error("no button " + std::to_string(id));
         }
         std::vector<std::string> all;
         for (const TSWFButtonCondAction& list : button->CondActions) {
-            if ((list.Conditions >> condition & 1) != 0) {
+            if ((list.Conditions & condition) != 0) {
                 std::vector<std::string> statements = Statements(list.Actions);
                 all.insert(all.end(), statements.begin(), statements.end());
             }
@@ -159,8 +160,8 @@ class TMovieStructure {
         seen.Depth = place.Depth;
         seen.CharacterID = place.HasCharacter ? place.CharacterID : 0;
         seen.Move = place.PlaceFlagMove;
-        seen.Name = place.Name;
-        seen.ClipDepth = place.HasClipDepth ? place.ClipDepth : 0;
+        seen.Name = place.Name.value_or("");
+        seen.ClipDepth = place.ClipDepth.value_or(0);
         if (const TSWFMatrix* matrix = place.MatrixIfAny()) {
             seen.X = matrix->TranslateX / 20.0;
             seen.Y = matrix->TranslateY / 20.0;

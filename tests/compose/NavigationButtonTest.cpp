@@ -14,9 +14,9 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-constexpr int kRollOver = ButtonConditionIndex::IdleToOverUp;
-constexpr int kRollOut = ButtonConditionIndex::OverUpToIdle;
-constexpr int kRelease = ButtonConditionIndex::OverDownToOverUp;
+constexpr uint16_t kRollOver = ButtonCondition::IdleToOverUp;
+constexpr uint16_t kRollOut = ButtonCondition::OverUpToIdle;
+constexpr uint16_t kRelease = ButtonCondition::OverDownToOverUp;
 
 class NavigationButtonTest : public ::testing::Test {
   protected:

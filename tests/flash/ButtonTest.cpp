@@ -70,12 +70,12 @@ TEST(Button, EachConditionGetsOneListInTheOrderFirstAskedFor) {
     EXPECT_EQ(m.Lists()[2].Conditions, ButtonCondition::OverUpToIdle);
     EXPECT_EQ(m.Lists()[0].KeyCode, 0);
 
-    EXPECT_EQ(m.button->CondActions(ButtonConditionIndex::OverDownToOverUp, false), &m.Lists()[0]);
-    EXPECT_EQ(m.button->CondActions(ButtonConditionIndex::OverUpToOverDown, false), nullptr);
+    EXPECT_EQ(m.button->CondActions(ButtonCondition::OverDownToOverUp, false), &m.Lists()[0]);
+    EXPECT_EQ(m.button->CondActions(ButtonCondition::OverUpToOverDown, false), nullptr);
     ASSERT_EQ(m.Lists().size(), 3u);
     // A list for several conditions answers for each of them.
     m.button->AddCondAction(ButtonCondition::OutDownToIdle | ButtonCondition::OverDownToIdle);
-    EXPECT_EQ(m.button->CondActions(ButtonConditionIndex::OverDownToIdle, true), &m.Lists()[3]);
+    EXPECT_EQ(m.button->CondActions(ButtonCondition::OverDownToIdle, true), &m.Lists()[3]);
     EXPECT_EQ(m.Lists().size(), 4u);
 }
 
@@ -120,7 +120,7 @@ TEST(Button, BasicButtonHasOnlyReleaseActions) {
     EXPECT_EQ(button->MinVersion(), 1);
     button->AddShapeRecord(*shape, ButtonState::Up | ButtonState::HitTest, 1);
     button->OnRelease().Stop();
-    EXPECT_EQ(button->CondActions(ButtonConditionIndex::IdleToOverUp, true), nullptr);
+    EXPECT_EQ(button->CondActions(ButtonCondition::IdleToOverUp, true), nullptr);
     try {
         button->OnRollOver();
         FAIL() << "a basic button has no roll-over actions";

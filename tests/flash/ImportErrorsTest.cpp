@@ -37,7 +37,7 @@ std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
 
 // Not an SWF: the import is added and takes its IDs, but writes nothing, not even its sprite.
 TEST(ImportErrors, NotAnSwfGivesAnEmptyImport) {
-    for (int mode : {kImportSprite, kImportDefinitions}) {
+    for (TImportMode mode : {kImportSprite, kImportDefinitions}) {
         SCOPED_TRACE(mode);
         auto host = Host();
         TFlashExternalMovie* movie =
@@ -65,14 +65,20 @@ TEST(ImportErrors, FailuresLeaveTheHostUntouched) {
     };
     const Case cases[] = {
         {"missing file",
-         [](TFlashMovie& host) { host.ImportMovieFile("/no/such/folder/snow.swf", 3, true); },
+         [](TFlashMovie& host) {
+             host.ImportMovieFile("/no/such/folder/snow.swf", kImportSprite, true);
+         },
          "snow.swf"},
-        {"truncated tag", [&](TFlashMovie& host) { host.ImportMovieStream(truncatedTag, 3, true); },
+        {"truncated tag",
+         [&](TFlashMovie& host) { host.ImportMovieStream(truncatedTag, kImportSprite, true); },
          "body bytes"},
         {"broken compressed body",
-         [&](TFlashMovie& host) { host.ImportMovieStream(brokenZlib, 3, true); }, "compressed"},
+         [&](TFlashMovie& host) { host.ImportMovieStream(brokenZlib, kImportSprite, true); },
+         "compressed"},
         {"bad mode",
-         [](TFlashMovie& host) { host.ImportMovieStream(test::EffectMovie(), 4, true); },
+         [](TFlashMovie& host) {
+             host.ImportMovieStream(test::EffectMovie(), static_cast<TImportMode>(4), true);
+         },
          "import mode 4"},
     };
     for (const Case& c : cases) {
@@ -101,13 +107,14 @@ TEST(ImportErrors, DamagedSampleMoviesNeverCrash) {
         SCOPED_TRACE(entry.path().filename().string());
         const std::vector<uint8_t> whole = ReadFile(entry.path());
         auto host = Host();
-        TFlashExternalMovie* movie = host->ImportMovieFile(entry.path().string(), 3, true);
+        TFlashExternalMovie* movie =
+            host->ImportMovieFile(entry.path().string(), kImportSprite, true);
         EXPECT_FALSE(test::WriteObject(*movie).empty());
         ++imported;
         for (size_t size = 0; size < whole.size(); ++size) {
             auto damagedHost = Host();
             try {
-                damagedHost->ImportMovieStream(std::span(whole).first(size), 3, true);
+                damagedHost->ImportMovieStream(std::span(whole).first(size), kImportSprite, true);
                 damagedHost->MakeData();
             } catch (const SwfError&) {
             }

@@ -50,7 +50,7 @@ struct WrittenFonts {
 WrittenFonts MakeAndRead(TFlashMovie& host) {
     std::vector<uint8_t> bytes = test::SavedMovie(host);
     TSWFStreamReader reader(bytes);
-    reader.ReadBody(true, false);
+    reader.ReadBody();
     WrittenFonts written;
     for (const TSWFTagInfo& record : reader.TagList) {
         if (const auto* font = dynamic_cast<const TSWFDefineFont2*>(record.TagObject)) {

@@ -52,7 +52,7 @@ TCodes ControlCodes(const TFlashSprite& sprite) {
 // One ID after the range stays unused.
 TEST(ImportMovie, CharactersMoveIntoTheHostsFreeRange) {
     struct Case {
-        int mode;
+        TImportMode mode;
         uint16_t shape1, shape2, sprite, next;
     };
     for (const Case& c :
@@ -103,7 +103,7 @@ TEST(ImportMovie, WithoutRenumberingIDsStayAndTheRangeIsStillTaken) {
 // the timeline goes into the sprite, which is written after the definitions.
 TEST(ImportMovie, EachModeWritesItsTags) {
     struct Case {
-        int mode;
+        TImportMode mode;
         TCodes written;
         TCodes inSprite;
     };
@@ -172,7 +172,7 @@ TEST(ImportMovie, RecordsWithoutObjectAreCopiedAsBytes) {
     movie->Reader().OnReadTag = [](TSWFTagInfo& info, bool& create) {
         create = info.TagID == 9 || info.TagID == 69;  // whole-file tags keep their objects
     };
-    movie->Reader().ReadBody(true, false);
+    movie->Reader().ReadBody();
     EXPECT_EQ(movie->Reader().TagInfo(4).TagObject, nullptr);
     // Without objects nothing is dropped or rebuilt: the file's other tags pass unchanged.
     const std::vector<uint8_t> bare = WriteObject(*movie);

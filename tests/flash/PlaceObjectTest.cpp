@@ -40,14 +40,14 @@ struct PixelMovie {
 TEST(PlaceObject, PositionAddsAMatrixOnlyWhenItMatters) {
     PixelMovie fresh;
     fresh.place->SetPosition(0, 0);
-    EXPECT_FALSE(fresh.place->PlaceTag().HasMatrix);
+    EXPECT_FALSE(fresh.place->PlaceTag().MatrixIfAny() != nullptr);
     // PlaceObject2: HasCharacter, depth 2, character 1.
     EXPECT_EQ(ToHex(WriteObject(*fresh.place)), "85 06 02 02 00 01 00");
 
     PixelMovie scaled;
     scaled.place->SetScale(0.5f, 0.5f);
     scaled.place->SetPosition(0, 0);
-    ASSERT_TRUE(scaled.place->PlaceTag().HasMatrix);
+    ASSERT_TRUE(scaled.place->PlaceTag().MatrixIfAny() != nullptr);
     const TSWFMatrix& matrix = *scaled.place->PlaceTag().MatrixIfAny();
     EXPECT_EQ(matrix.ScaleX, kOne / 2);
     EXPECT_EQ(matrix.TranslateX, 0);
@@ -55,7 +55,7 @@ TEST(PlaceObject, PositionAddsAMatrixOnlyWhenItMatters) {
     PixelMovie moved;
     moved.place->SetMove(true);
     moved.place->SetPosition(0, 0);
-    EXPECT_TRUE(moved.place->PlaceTag().HasMatrix);
+    EXPECT_TRUE(moved.place->PlaceTag().MatrixIfAny() != nullptr);
 
     PixelMovie pixels;
     pixels.place->SetPosition(3, -4);  // times 20 in pixel units
@@ -213,7 +213,7 @@ TEST(PlaceObject, SetColorTransformStoresOnlyTheFlaggedTermsClamped) {
         SCOPED_TRACE(c.name);
         PixelMovie m;
         c.set(*m.place);
-        ASSERT_TRUE(m.place->PlaceTag().HasColorTransform);
+        ASSERT_TRUE(m.place->PlaceTag().ColorTransformIfAny() != nullptr);
         const TSWFColorTransform& t = *m.place->PlaceTag().ColorTransformIfAny();
         EXPECT_EQ(t.HasAdd(), c.hasAdd);
         EXPECT_EQ(t.HasMult(), c.hasMult);

@@ -192,7 +192,8 @@ TEST_F(ShapeFill, ImageFillModesWithThePlayerCorrection) {
     for (const ImageCase& c : cases) {
         SCOPED_TRACE(c.mode);
         TFlashShape* shape = Box();
-        const TSWFImageFill& fill = shape->SetImageFill(*image, c.mode, c.scaleX, c.scaleY);
+        const TSWFImageFill& fill = shape->SetImageFill(
+            *image, static_cast<TFlashShape::TImageFillMode>(c.mode), c.scaleX, c.scaleY);
         EXPECT_EQ(fill.BitmapID, image->CharacterID());
         EXPECT_EQ(fill.FillStyleType, c.type);
         EXPECT_EQ(fill.Matrix.HasScale, c.hasScale);

@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         brv::TSWFStreamReader reader(std::span<const uint8_t>(data, size));
-        reader.ReadBody(true, false);
+        reader.ReadBody();
         const uint16_t start = size > 0 ? static_cast<uint16_t>(data[0] << 8 | 1) : 1;
         reader.RenumberCharacters(start);
         reader.MakeStream();

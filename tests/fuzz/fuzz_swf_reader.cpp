@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         brv::TSWFStreamReader reader(std::span<const uint8_t>(data, size));
-        reader.ReadBody(true, size % 2 == 0);  // both raw and parsed actions
+        reader.ReadBody({.ParseActions = size % 2 == 0});  // both raw and parsed actions
         (void)brv::DumpMovie(reader);
         reader.MakeStream();
     } catch (const brv::SwfError&) {

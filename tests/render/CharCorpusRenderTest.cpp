@@ -36,7 +36,7 @@ const char* const kMovies[] = {
 // The movie read with tag objects (actions parsed) and written again; returns its frame count.
 int RewriteMovie(const std::filesystem::path& source, const std::filesystem::path& target) {
     TSWFStreamReader reader(source);
-    reader.ReadBody(true, true);
+    reader.ReadBody({.ParseActions = true});
     reader.MakeStream();
     reader.SaveToFile(target);
     return reader.Header().FrameCount;

@@ -83,9 +83,9 @@ void SaveMergedImport(const fs::path& effect, const fs::path& file) {
 
 // A host with the sample's stage, rate, version and background, and the sample imported in
 // `mode` (as a sprite placed at depth 1 in its only frame).
-void SaveSampleImport(const fs::path& sample, int mode, const fs::path& file) {
+void SaveSampleImport(const fs::path& sample, TImportMode mode, const fs::path& file) {
     TSWFStreamReader original(sample);
-    original.ReadBody(true, false);
+    original.ReadBody();
     const TSWFHeader& header = original.Header();
     TFlashMovie host(header.Left, header.Top, header.Right, header.Bottom, original.FrameRate());
     host.SetVersion(original.Version());

@@ -65,14 +65,14 @@ TEST_P(CharCorpus, CharacterTagsSurviveARoundTrip) {
     for (bool parse : {false, true}) {
         TSWFStreamReader source(path);
         ASSERT_TRUE(source.IsValid) << name;
-        source.ReadBody(true, parse);
+        source.ReadBody({.ParseActions = parse});
         TSWFStreamReader copied(path);
-        copied.ReadBody(true, parse);
+        copied.ReadBody({.ParseActions = parse});
         copied.MakeStream();
         std::vector<uint8_t> file;
         copied.SaveToStream(file);
         TSWFStreamReader first(file);
-        first.ReadBody(true, parse);
+        first.ReadBody({.ParseActions = parse});
 
         ASSERT_EQ(first.TagList.size(), source.TagList.size()) << name;
         int checked = 0;

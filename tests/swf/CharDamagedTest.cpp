@@ -137,7 +137,7 @@ TEST(CharDamagedSweep, TheReaderNamesTheDamagedTag) {
     file[4] = static_cast<uint8_t>(file.size());
     TSWFStreamReader reader(file);
     try {
-        reader.ReadBody(true, false);
+        reader.ReadBody();
         FAIL() << "no error";
     } catch (const SwfError& e) {
         EXPECT_NE(std::string(e.what()).find("DefineButton2"), std::string::npos) << e.what();

@@ -188,7 +188,7 @@ std::vector<uint8_t> FontFile(const std::string& fontInfoTag) {
 TEST(CharFont, FontInfoReadsOneCodePerGlyphOfTheLastDefineFont) {
     // 13 * 64 + 12: FontID 1, name "Abc", ANSI | Bold, five 8-bit codes.
     TSWFStreamReader reader(FontFile("4C 03  01 00  03 41 62 63  0A  41 42 43 44 45"));
-    reader.ReadBody(true, false);
+    reader.ReadBody();
     ASSERT_EQ(reader.TagList.size(), 3u);
     const auto& info = dynamic_cast<const TSWFDefineFontInfo&>(*reader.TagList[1].TagObject);
     EXPECT_EQ(info.CodeTable, (std::vector<uint16_t>{'A', 'B', 'C', 'D', 'E'}));
@@ -199,7 +199,7 @@ TEST(CharFont, FontInfoReadsOneCodePerGlyphOfTheLastDefineFont) {
 TEST(CharFont, FontInfoWithFewerCodesThanGlyphsIsDamaged) {
     TSWFStreamReader reader(FontFile("4A 03  01 00  03 41 62 63  0A  41 42 43"));
     try {
-        reader.ReadBody(true, false);
+        reader.ReadBody();
         FAIL() << "no error";
     } catch (const SwfError& e) {
         EXPECT_NE(std::string(e.what()).find("DefineFontInfo"), std::string::npos) << e.what();
@@ -209,14 +209,14 @@ TEST(CharFont, FontInfoWithFewerCodesThanGlyphsIsDamaged) {
 
 TEST(CharFont, GlyphCountIsRememberedPerFileNotProgramWide) {
     TSWFStreamReader first(FontFile("4C 03  01 00  03 41 62 63  0A  41 42 43 44 45"));
-    first.ReadBody(true, false);
+    first.ReadBody();
     // A file whose DefineFontInfo has no DefineFont before it reads no codes.
     auto file =
         Hex("46 57 53 05 00 00 00 00  00  00 0C  01 00  4C 03 01 00 03 41 62 63 0A"
             "41 42 43 44 45  00 00");
     file[4] = static_cast<uint8_t>(file.size());
     TSWFStreamReader second(file);
-    second.ReadBody(true, false);
+    second.ReadBody();
     const auto& info = dynamic_cast<const TSWFDefineFontInfo&>(*second.TagList[0].TagObject);
     EXPECT_TRUE(info.CodeTable.empty());
 }

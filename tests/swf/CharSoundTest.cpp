@@ -21,10 +21,7 @@ std::unique_ptr<TSWFDefineSound> Sound(uint16_t id, uint8_t format, uint8_t rate
                                        uint8_t type, uint32_t samples) {
     auto sound = std::make_unique<TSWFDefineSound>();
     sound->SoundID = id;
-    sound->SoundFormat = format;
-    sound->SoundRate = rate;
-    sound->SoundSize = size;
-    sound->SoundType = type;
+    sound->Format = {format, rate, size, type};
     sound->SampleCount = samples;
     return sound;
 }
@@ -33,10 +30,8 @@ template <class T>
 std::unique_ptr<T> Head(uint8_t format, uint8_t rate, uint8_t size, uint8_t type,
                         uint16_t samples) {
     auto head = std::make_unique<T>();
-    head->PlaybackSoundRate = head->StreamSoundRate = rate;
-    head->PlaybackSoundSize = head->StreamSoundSize = size;
-    head->PlaybackSoundType = head->StreamSoundType = type;
-    head->StreamSoundCompression = format;
+    head->Stream = {format, rate, size, type};
+    head->Playback = {0, rate, size, type};
     head->StreamSoundSampleCount = samples;
     return head;
 }
@@ -154,7 +149,7 @@ TEST(CharSound, AnEnvelopeFlagWithoutPointsIsNotWrittenAndNotKept) {
 TEST(CharSound, StreamHeadTakesLatencySeekOnlyFromALongerMp3Body) {
     TSWFSoundStreamHead head;
     test::ReadTag(Hex("84 04  0F  2F  80 04"), head);  // MP3, no LatencySeek
-    EXPECT_EQ(head.StreamSoundCompression, 2);
+    EXPECT_EQ(head.Stream.Compression, 2);
     EXPECT_EQ(head.StreamSoundSampleCount, 1152);
     EXPECT_EQ(head.LatencySeek, 0);
 }

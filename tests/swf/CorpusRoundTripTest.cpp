@@ -35,7 +35,7 @@ std::vector<uint8_t> RoundTrip(std::span<const uint8_t> file, bool parseActions,
                                std::vector<uint16_t>* codes) {
     TSWFStreamReader reader(file);
     EXPECT_TRUE(reader.IsValid);
-    reader.ReadBody(true, parseActions);
+    reader.ReadBody({.ParseActions = parseActions});
     if (codes != nullptr) {
         *codes = Codes(reader);
     }
@@ -77,7 +77,7 @@ TEST(CorpusRoundTrip, RawTagsComeBackByteIdentical) {
         const std::vector<uint8_t> original(std::istreambuf_iterator<char>(in), {});
         TSWFStreamReader reader(original);
         const std::vector<uint8_t> body = reader.Body();
-        reader.ReadBody(false, false);
+        reader.ReadBody({.CreateObjects = false});
         reader.MakeStream();
         EXPECT_EQ(reader.Body(), body);
     }

@@ -119,7 +119,7 @@ TEST(RenumberCharacters, FieldsOutsideTheTablesStay) {
 TEST(RenumberCharacters, RealMovieKeepsItsLinks) {
     TSWFStreamReader reader(std::filesystem::path(BRV_CORPUS_DIR) /
                             "DefineButtonCxformSound-MX.swf");
-    reader.ReadBody(true, false);
+    reader.ReadBody();
     ASSERT_EQ(reader.RenumberCharacters(1000), 1003);
     const auto tag = [&](uint16_t code) -> TSWFObject& {
         for (const TSWFTagInfo& record : reader.TagList) {
@@ -153,7 +153,7 @@ TEST(RenumberCharacters, RealMovieKeepsItsLinks) {
     };
     check();
     reader.MakeStream();
-    reader.ReadBody(true, false);
+    reader.ReadBody();
     check();
 }
 

@@ -56,7 +56,7 @@ const std::vector<uint8_t> kThreeFrames =
 TEST(SWFReader, NotAnSwfGivesAnEmptyReader) {
     TSWFStreamReader reader(Hex("46 57 58 06 10 00 00 00"));
     EXPECT_FALSE(reader.IsValid);
-    reader.ReadBody(true, true);
+    reader.ReadBody({.ParseActions = true});
     EXPECT_TRUE(reader.TagList.empty());
     EXPECT_FALSE(TSWFStreamReader(Hex("46 57")).IsValid);
 }
@@ -67,7 +67,7 @@ TEST(SWFReader, WalksTagsWithFramesAndPositions) {
     EXPECT_EQ(reader.Header().FrameCount, 3);
     EXPECT_EQ(reader.Header().Right, 400);
     EXPECT_DOUBLE_EQ(reader.FrameRate(), 12.0);
-    reader.ReadBody(true, true);
+    reader.ReadBody({.ParseActions = true});
     ASSERT_EQ(reader.TagList.size(), 7u);
     const int frames[] = {1, 1, 2, 2, 3, 3, 4};
     const int positions[] = {0, 5, 7, 13, 15, 19, 21};
@@ -84,13 +84,13 @@ TEST(SWFReader, WalksTagsWithFramesAndPositions) {
 TEST(SWFReader, RebuildsTheBodyFromRecordsAndObjects) {
     // Without objects every record is copied byte for byte.
     TSWFStreamReader raw(PlainMovie(kThreeFrames, 3));
-    raw.ReadBody(false, false);
+    raw.ReadBody({.CreateObjects = false});
     raw.MakeStream();
     EXPECT_EQ(raw.Body(), kThreeFrames);
     // With objects each tag writes itself: the FrameLabel drops its two spare bytes, the rest of
     // the movie (the unknown tag included) is unchanged.
     TSWFStreamReader parsed(PlainMovie(kThreeFrames, 3));
-    parsed.ReadBody(true, false);
+    parsed.ReadBody();
     parsed.MakeStream();
     EXPECT_EQ(parsed.Body(), Hex("43 02 FF 00 00 40 00 C2 0A 61 00 40 00 C2 0F AA BB 40 00 00 00"));
 }
@@ -131,7 +131,7 @@ TEST(SWFReader, TagRunningPastTheEndThrows) {
     for (const auto& body : bodies) {
         TSWFStreamReader reader(PlainMovie(body, 1));
         try {
-            reader.ReadBody(true, true);
+            reader.ReadBody({.ParseActions = true});
             ADD_FAILURE() << "no error for " << test::ToHex(body);
         } catch (const SwfError& e) {
             EXPECT_NE(std::string(e.what()).find("byte"), std::string::npos) << e.what();
@@ -143,7 +143,7 @@ TEST(SWFReader, MovesResourceDefinitionsToAnEarlierFrame) {
     // Frame 1: ShowFrame; frame 2: ShowFrame; frame 3: DefineBitsJPEG2 (id 1, no data), ShowFrame.
     const auto body = Hex("40 00 40 00 42 05 01 00 40 00 00 00");
     TSWFStreamReader reader(PlainMovie(body, 3));
-    reader.ReadBody(false, false);
+    reader.ReadBody({.CreateObjects = false});
     reader.MoveResource(1, 2, -1);
     ASSERT_EQ(reader.TagList.size(), 5u);
     EXPECT_EQ(reader.TagInfo(0).TagID, 1);

@@ -50,7 +50,7 @@ TEST_P(TagCorpus, ControlTagsWriteBackTheirBodies) {
     for (bool parse : {false, true}) {
         TSWFStreamReader reader{std::filesystem::path(file)};
         ASSERT_TRUE(reader.IsValid) << file;
-        reader.ReadBody(true, parse);
+        reader.ReadBody({.ParseActions = parse});
         int checked = 0;
         for (const TSWFTagInfo& info : reader.TagList) {
             if (!IsControlTag(info.TagID)) {

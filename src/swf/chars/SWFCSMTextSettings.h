@@ -4,12 +4,13 @@
 #include <string>
 
 #include "swf/SWFObject.h"
+#include "swf/tags/TagCodes.h"
 
 namespace brv {
 
 class TSWFCSMTextSettings : public TSWFObject {
   public:
-    static constexpr uint16_t kCode = 74;
+    static constexpr uint16_t kCode = TagCode::CSMTextSettings;
 
     TSWFCSMTextSettings() : TSWFObject(kCode) {}
 

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "swf/chars/SWFImageTag.h"
+#include "swf/tags/TagCodes.h"
 
 namespace brv {
 
 class TSWFDefineBits : public TSWFImageTag {
   public:
-    static constexpr uint16_t kCode = 6;
+    static constexpr uint16_t kCode = TagCode::DefineBits;
 
     TSWFDefineBits() : TSWFImageTag(kCode) {}
 
@@ -29,7 +30,7 @@ class TSWFDefineBits : public TSWFImageTag {
 
 class TSWFDefineBitsJPEG2 : public TSWFDefineBits {
   public:
-    static constexpr uint16_t kCode = 21;
+    static constexpr uint16_t kCode = TagCode::DefineBitsJPEG2;
 
     TSWFDefineBitsJPEG2() : TSWFDefineBits(kCode) {}
 

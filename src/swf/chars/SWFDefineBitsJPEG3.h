@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "swf/chars/SWFDefineBits.h"
+#include "swf/tags/TagCodes.h"
 
 namespace brv {
 
 class TSWFDefineBitsJPEG3 : public TSWFDefineBitsJPEG2 {
   public:
-    static constexpr uint16_t kCode = 35;
+    static constexpr uint16_t kCode = TagCode::DefineBitsJPEG3;
 
     TSWFDefineBitsJPEG3() : TSWFDefineBitsJPEG2(kCode) {}
 

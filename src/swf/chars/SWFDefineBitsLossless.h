@@ -5,12 +5,13 @@
 #include <string>
 
 #include "swf/chars/SWFImageTag.h"
+#include "swf/tags/TagCodes.h"
 
 namespace brv {
 
 class TSWFDefineBitsLossless : public TSWFImageTag {
   public:
-    static constexpr uint16_t kCode = 20;
+    static constexpr uint16_t kCode = TagCode::DefineBitsLossless;
     // BitmapFormat values.
     static constexpr uint8_t kColorMapped = 3;
     static constexpr uint8_t kRGB15 = 4;
@@ -38,7 +39,7 @@ class TSWFDefineBitsLossless : public TSWFImageTag {
 
 class TSWFDefineBitsLossless2 : public TSWFDefineBitsLossless {
   public:
-    static constexpr uint16_t kCode = 36;
+    static constexpr uint16_t kCode = TagCode::DefineBitsLossless2;
 
     TSWFDefineBitsLossless2() : TSWFDefineBitsLossless(kCode) {}
 

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "swf/chars/SWFBasedButton.h"
+#include "swf/tags/TagCodes.h"
 
 namespace brv {
 
 class TSWFDefineButton : public TSWFBasedButton {
   public:
-    static constexpr uint16_t kCode = 7;
+    static constexpr uint16_t kCode = TagCode::DefineButton;
 
     TSWFDefineButton() : TSWFBasedButton(kCode) {}
 

@@ -7,12 +7,13 @@
 
 #include "swf/chars/SWFBasedButton.h"
 #include "swf/chars/SWFButtonCondAction.h"
+#include "swf/tags/TagCodes.h"
 
 namespace brv {
 
 class TSWFDefineButton2 : public TSWFBasedButton {
   public:
-    static constexpr uint16_t kCode = 34;
+    static constexpr uint16_t kCode = TagCode::DefineButton2;
 
     TSWFDefineButton2() : TSWFBasedButton(kCode) {}
 

@@ -5,12 +5,13 @@
 
 #include "swf/SWFColorTransform.h"
 #include "swf/SWFObject.h"
+#include "swf/tags/TagCodes.h"
 
 namespace brv {
 
 class TSWFDefineButtonCxform : public TSWFObject {
   public:
-    static constexpr uint16_t kCode = 23;
+    static constexpr uint16_t kCode = TagCode::DefineButtonCxform;
 
     TSWFDefineButtonCxform() : TSWFObject(kCode) {}
 

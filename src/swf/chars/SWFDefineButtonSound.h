@@ -7,6 +7,7 @@
 
 #include "swf/SWFObject.h"
 #include "swf/chars/SWFStartSound.h"
+#include "swf/tags/TagCodes.h"
 
 namespace brv {
 
@@ -20,7 +21,7 @@ enum class TButtonSoundEvent {
 
 class TSWFDefineButtonSound : public TSWFObject {
   public:
-    static constexpr uint16_t kCode = 17;
+    static constexpr uint16_t kCode = TagCode::DefineButtonSound;
     static constexpr size_t kEventCount = 4;
 
     TSWFDefineButtonSound() : TSWFObject(kCode) {}

@@ -6,12 +6,13 @@
 #include "swf/SWFColor.h"
 #include "swf/SWFObject.h"
 #include "swf/SWFRect.h"
+#include "swf/tags/TagCodes.h"
 
 namespace brv {
 
 class TSWFDefineEditText : public TSWFObject {
   public:
-    static constexpr uint16_t kCode = 37;
+    static constexpr uint16_t kCode = TagCode::DefineEditText;
 
     TSWFDefineEditText() : TSWFObject(kCode) { TextColor.SetHasAlpha(true); }
 

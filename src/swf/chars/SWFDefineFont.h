@@ -6,12 +6,13 @@
 
 #include "swf/SWFObject.h"
 #include "swf/shapes/SWFShapeRecord.h"
+#include "swf/tags/TagCodes.h"
 
 namespace brv {
 
 class TSWFDefineFont : public TSWFObject {
   public:
-    static constexpr uint16_t kCode = 10;
+    static constexpr uint16_t kCode = TagCode::DefineFont;
 
     TSWFDefineFont() : TSWFObject(kCode) {}
 

@@ -8,6 +8,7 @@
 
 #include "swf/SWFRect.h"
 #include "swf/chars/SWFDefineFont.h"
+#include "swf/tags/TagCodes.h"
 
 namespace brv {
 
@@ -21,7 +22,7 @@ struct TSWFKerningRecord {
 
 class TSWFDefineFont2 : public TSWFDefineFont {
   public:
-    static constexpr uint16_t kCode = 48;
+    static constexpr uint16_t kCode = TagCode::DefineFont2;
 
     TSWFDefineFont2() : TSWFDefineFont(kCode) {}
 
@@ -69,7 +70,7 @@ class TSWFDefineFont2 : public TSWFDefineFont {
 
 class TSWFDefineFont3 : public TSWFDefineFont2 {
   public:
-    static constexpr uint16_t kCode = 75;
+    static constexpr uint16_t kCode = TagCode::DefineFont3;
 
     TSWFDefineFont3() : TSWFDefineFont2(kCode) { WideCodes = true; }
 

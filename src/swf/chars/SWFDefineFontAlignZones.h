@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "swf/SWFObject.h"
+#include "swf/tags/TagCodes.h"
 
 namespace brv {
 
@@ -29,7 +30,7 @@ using TSWFZoneTable = std::vector<TSWFZoneRecord>;
 
 class TSWFDefineFontAlignZones : public TSWFObject {
   public:
-    static constexpr uint16_t kCode = 73;
+    static constexpr uint16_t kCode = TagCode::DefineFontAlignZones;
 
     TSWFDefineFontAlignZones() : TSWFObject(kCode) {}
 

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "swf/SWFObject.h"
+#include "swf/tags/TagCodes.h"
 
 namespace brv {
 
 class TSWFDefineFontInfo : public TSWFObject {
   public:
-    static constexpr uint16_t kCode = 13;
+    static constexpr uint16_t kCode = TagCode::DefineFontInfo;
 
     TSWFDefineFontInfo() : TSWFObject(kCode) {}
 
@@ -46,7 +47,7 @@ class TSWFDefineFontInfo : public TSWFObject {
 
 class TSWFDefineFontInfo2 : public TSWFDefineFontInfo {
   public:
-    static constexpr uint16_t kCode = 62;
+    static constexpr uint16_t kCode = TagCode::DefineFontInfo2;
 
     TSWFDefineFontInfo2() : TSWFDefineFontInfo(kCode) { WideCodes = true; }
 

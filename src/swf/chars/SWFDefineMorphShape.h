@@ -10,12 +10,13 @@
 #include "swf/chars/SWFMorphFillStyle.h"
 #include "swf/chars/SWFMorphLineStyle.h"
 #include "swf/shapes/SWFShapeRecord.h"
+#include "swf/tags/TagCodes.h"
 
 namespace brv {
 
 class TSWFDefineMorphShape : public TSWFObject {
   public:
-    static constexpr uint16_t kCode = 46;
+    static constexpr uint16_t kCode = TagCode::DefineMorphShape;
 
     TSWFDefineMorphShape() : TSWFObject(kCode) {}
 
@@ -49,7 +50,7 @@ class TSWFDefineMorphShape : public TSWFObject {
 
 class TSWFDefineMorphShape2 : public TSWFDefineMorphShape {
   public:
-    static constexpr uint16_t kCode = 84;
+    static constexpr uint16_t kCode = TagCode::DefineMorphShape2;
 
     TSWFDefineMorphShape2() : TSWFDefineMorphShape(kCode) {}
 

@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <string>
 
+#include "swf/chars/SWFSoundFormat.h"
 #include "swf/tags/SWFDataObject.h"
+#include "swf/tags/TagCodes.h"
 
 namespace brv {
 
 class TSWFDefineSound : public TSWFDataObject {
   public:
-    static constexpr uint16_t kCode = 14;
+    static constexpr uint16_t kCode = TagCode::DefineSound;
 
     TSWFDefineSound() : TSWFDataObject(kCode) {}
 
@@ -22,10 +24,7 @@ class TSWFDefineSound : public TSWFDataObject {
     std::string Summary() const override;
 
     uint16_t SoundID = 0;
-    uint8_t SoundFormat = 0;  // 4 bits (see SWFSoundFormat.h)
-    uint8_t SoundRate = 0;    // 2 bits: 5.5, 11, 22, 44 kHz
-    uint8_t SoundSize = 0;    // 1 bit: 8 or 16 bits
-    uint8_t SoundType = 0;    // 1 bit: mono or stereo
+    TSWFSoundFormat Format;
     uint32_t SampleCount = 0;
     int16_t SeekSamples = 0;  // MP3 only
 };

@@ -8,12 +8,13 @@
 #include "swf/SWFObject.h"
 #include "swf/SWFRect.h"
 #include "swf/chars/SWFTextRecord.h"
+#include "swf/tags/TagCodes.h"
 
 namespace brv {
 
 class TSWFDefineText : public TSWFObject {
   public:
-    static constexpr uint16_t kCode = 11;
+    static constexpr uint16_t kCode = TagCode::DefineText;
     // Glyph indices and advances are bit fields of at most 32 bits.
     static constexpr int kMaxEntryBits = 32;
 
@@ -40,7 +41,7 @@ class TSWFDefineText : public TSWFObject {
 
 class TSWFDefineText2 : public TSWFDefineText {
   public:
-    static constexpr uint16_t kCode = 33;
+    static constexpr uint16_t kCode = TagCode::DefineText2;
 
     TSWFDefineText2() : TSWFDefineText(kCode) {}
 

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "swf/SWFObject.h"
+#include "swf/tags/TagCodes.h"
 
 namespace brv {
 
 class TSWFDefineVideoStream : public TSWFObject {
   public:
-    static constexpr uint16_t kCode = 60;
+    static constexpr uint16_t kCode = TagCode::DefineVideoStream;
     static constexpr uint8_t kCodecScreenVideo = 3;
 
     TSWFDefineVideoStream() : TSWFObject(kCode) {}

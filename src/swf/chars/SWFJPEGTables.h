@@ -4,12 +4,13 @@
 #include <string>
 
 #include "swf/tags/SWFDataObject.h"
+#include "swf/tags/TagCodes.h"
 
 namespace brv {
 
 class TSWFJPEGTables : public TSWFDataObject {
   public:
-    static constexpr uint16_t kCode = 8;
+    static constexpr uint16_t kCode = TagCode::JPEGTables;
 
     TSWFJPEGTables() : TSWFDataObject(kCode) {}
 

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "swf/tags/SWFDataObject.h"
+#include "swf/tags/TagCodes.h"
 
 namespace brv {
 
 class TSWFSoundStreamBlock : public TSWFDataObject {
   public:
-    static constexpr uint16_t kCode = 19;
+    static constexpr uint16_t kCode = TagCode::SoundStreamBlock;
 
     TSWFSoundStreamBlock() : TSWFDataObject(kCode) {}
 

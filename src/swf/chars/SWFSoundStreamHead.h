@@ -6,12 +6,13 @@
 
 #include "swf/SWFObject.h"
 #include "swf/chars/SWFSoundFormat.h"
+#include "swf/tags/TagCodes.h"
 
 namespace brv {
 
 class TSWFSoundStreamHead : public TSWFObject {
   public:
-    static constexpr uint16_t kCode = 18;
+    static constexpr uint16_t kCode = TagCode::SoundStreamHead;
 
     TSWFSoundStreamHead() : TSWFObject(kCode) {}
 
@@ -24,13 +25,8 @@ class TSWFSoundStreamHead : public TSWFObject {
     void WriteTagBody(TBitsEngine& be) override;
     std::string Summary() const override;
 
-    uint8_t PlaybackSoundRate = 0;       // 2 bits: 5.5, 11, 22, 44 kHz
-    uint8_t PlaybackSoundSize = 0;       // 1 bit: 8 or 16 bits
-    uint8_t PlaybackSoundType = 0;       // 1 bit: mono or stereo
-    uint8_t StreamSoundCompression = 0;  // 4 bits
-    uint8_t StreamSoundRate = 0;         // 2 bits
-    uint8_t StreamSoundSize = 0;         // 1 bit
-    uint8_t StreamSoundType = 0;         // 1 bit
+    TSWFSoundFormat Playback;  // its compression bits are reserved: always written as 0
+    TSWFSoundFormat Stream;
     uint16_t StreamSoundSampleCount = 0;
     int16_t LatencySeek = 0;
 
@@ -40,7 +36,7 @@ class TSWFSoundStreamHead : public TSWFObject {
 
 class TSWFSoundStreamHead2 : public TSWFSoundStreamHead {
   public:
-    static constexpr uint16_t kCode = 45;
+    static constexpr uint16_t kCode = TagCode::SoundStreamHead2;
 
     TSWFSoundStreamHead2() : TSWFSoundStreamHead(kCode) {}
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "swf/SWFObject.h"
+#include "swf/tags/TagCodes.h"
 
 namespace brv {
 
@@ -20,7 +21,7 @@ struct TSWFSoundEnvelope {
 
 class TSWFStartSound : public TSWFObject {
   public:
-    static constexpr uint16_t kCode = 15;
+    static constexpr uint16_t kCode = TagCode::StartSound;
     // The envelope's point count is one byte.
     static constexpr size_t kMaxEnvelopePoints = 255;
 

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "swf/tags/SWFDataObject.h"
+#include "swf/tags/TagCodes.h"
 
 namespace brv {
 
 class TSWFVideoFrame : public TSWFDataObject {
   public:
-    static constexpr uint16_t kCode = 61;
+    static constexpr uint16_t kCode = TagCode::VideoFrame;
 
     TSWFVideoFrame() : TSWFDataObject(kCode) {}
 

@@ -32,6 +32,7 @@
 #include "swf/tags/SWFPlaceObject.h"
 #include "swf/tags/SWFPlaceObject2.h"
 #include "swf/tags/SWFRemoveObject.h"
+#include "swf/tags/TagCodes.h"
 
 namespace brv {
 
@@ -165,7 +166,9 @@ void ButtonSounds(TSWFObject& tag, const TCharacterIDVisit& visit) {
 
 // The placements, removals and sound starts of the sprite's own timeline.
 void SpriteTimeline(TSWFObject& tag, const TCharacterIDVisit& visit) {
-    static constexpr uint16_t kTimelineCodes[] = {4, 5, 15, 26, 70};
+    static constexpr uint16_t kTimelineCodes[] = {TagCode::PlaceObject, TagCode::RemoveObject,
+                                                  TagCode::StartSound, TagCode::PlaceObject2,
+                                                  TagCode::PlaceObject3};
     auto* sprite = dynamic_cast<TSWFDefineSprite*>(&tag);
     if (sprite == nullptr) {
         return;

@@ -9,6 +9,7 @@
 #include "swf/BitsEngine.h"
 #include "swf/SwfError.h"
 #include "swf/TagFactory.h"
+#include "swf/tags/TagCodes.h"
 
 namespace brv {
 
@@ -36,8 +37,6 @@ size_t CountTagHeaders(std::span<const uint8_t> body) {
 }
 
 constexpr size_t kFileHeaderBytes = 8;  // signature, version, file length
-constexpr uint16_t kShowFrame = 1;
-constexpr uint16_t kDefineSprite = 39;
 // zlib cannot expand data by more than about 1032 times: a declared length beyond that is a lie
 // and is never allocated.
 constexpr size_t kMaxInflateRatio = 1032;
@@ -51,7 +50,11 @@ std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& fileName) {
 }
 
 bool IsResourceDefinition(uint16_t code) {
-    static constexpr uint16_t kCodes[] = {6, 8, 10, 14, 20, 21, 35, 36, 48, 75};
+    static constexpr uint16_t kCodes[] = {TagCode::DefineBits,         TagCode::JPEGTables,
+                                          TagCode::DefineFont,         TagCode::DefineSound,
+                                          TagCode::DefineBitsLossless, TagCode::DefineBitsJPEG2,
+                                          TagCode::DefineBitsJPEG3,    TagCode::DefineBitsLossless2,
+                                          TagCode::DefineFont2,        TagCode::DefineFont3};
     return std::find(std::begin(kCodes), std::end(kCodes), code) != std::end(kCodes);
 }
 
@@ -164,7 +167,7 @@ void TSWFStreamReader::InflateBody(std::span<const uint8_t> packed, size_t decla
     }
 }
 
-void TSWFStreamReader::ReadBody(bool createObjects, bool parseActions) {
+void TSWFStreamReader::ReadBody(TReadOptions options) {
     TagList.clear();
     const std::vector<uint8_t>& body = Body();
     TagList.reserve(CountTagHeaders(body));
@@ -174,16 +177,15 @@ void TSWFStreamReader::ReadBody(bool createObjects, bool parseActions) {
         if (OnTagProgress) {
             OnTagProgress(static_cast<int>(RoundHalfEven(100.0 * be.Position() / body.size())), 0);
         }
-        TSWFTagInfo info = ReadTagRecord(be, frame, createObjects, parseActions);
-        if (info.TagID == kShowFrame) {
+        TSWFTagInfo info = ReadTagRecord(be, frame, options);
+        if (info.TagID == TagCode::ShowFrame) {
             ++frame;
         }
         TagList.push_back(std::move(info));
     }
 }
 
-TSWFTagInfo TSWFStreamReader::ReadTagRecord(TBitsEngine& be, int frame, bool createObjects,
-                                            bool parseActions) {
+TSWFTagInfo TSWFStreamReader::ReadTagRecord(TBitsEngine& be, int frame, TReadOptions options) {
     TSWFTagInfo info;
     info.Position = static_cast<int64_t>(be.Position());
     const uint16_t header = be.ReadWord();
@@ -201,7 +203,7 @@ TSWFTagInfo TSWFStreamReader::ReadTagRecord(TBitsEngine& be, int frame, bool cre
     }
     info.BodySize = static_cast<int32_t>(length);
     TBitsEngine bodyReader = be.SubReader(length);
-    bool createObject = createObjects;
+    bool createObject = options.CreateObjects;
     if (createObject && OnReadTag) {
         OnReadTag(info, createObject);
     }
@@ -212,7 +214,7 @@ TSWFTagInfo TSWFStreamReader::ReadTagRecord(TBitsEngine& be, int frame, bool cre
     info.TagObject = info.OwnedObject.get();
     info.TagObject->BodySize = info.BodySize;
     if (length > 0) {
-        info.TagObject->SetReadOptions(Version(), parseActions);
+        info.TagObject->SetReadOptions(Version(), options.ParseActions);
         try {
             info.TagObject->ReadFromStream(bodyReader);
         } catch (const SwfError& e) {
@@ -221,7 +223,7 @@ TSWFTagInfo TSWFStreamReader::ReadTagRecord(TBitsEngine& be, int frame, bool cre
                            " is damaged: " + e.what());
         }
     }
-    if (info.TagID == kDefineSprite) {
+    if (info.TagID == TagCode::DefineSprite) {
         info.SubTags = SubTagRecords(*info.TagObject);
     }
     return info;
@@ -254,7 +256,7 @@ size_t TSWFStreamReader::FindFrame(int frame) const {
     }
     int count = 0;
     for (size_t i = 0; i < TagList.size(); ++i) {
-        if (TagList[i].TagID == kShowFrame && ++count == frame) {
+        if (TagList[i].TagID == TagCode::ShowFrame && ++count == frame) {
             return i;
         }
     }
@@ -270,7 +272,7 @@ void TSWFStreamReader::MoveResource(int toFrame, int startFrame, int endFrame) {
         endFrame = startFrame;
     }
     auto isShowFrame = [&](size_t index) {
-        return index < TagList.size() && TagList[index].TagID == kShowFrame;
+        return index < TagList.size() && TagList[index].TagID == TagCode::ShowFrame;
     };
     size_t insertAt = FindFrame(toFrame);
     if (isShowFrame(insertAt)) {

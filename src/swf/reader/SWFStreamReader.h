@@ -13,6 +13,12 @@
 
 namespace brv {
 
+// What ReadBody makes of the tags.
+struct TReadOptions {
+    bool CreateObjects = true;  // a tag object for each tag; without, the records alone
+    bool ParseActions = false;  // actions as action objects; without, raw blocks
+};
+
 class TSWFStreamReader : public TBasedSWFStream {
   public:
     TSWFStreamReader() = default;
@@ -26,7 +32,7 @@ class TSWFStreamReader : public TBasedSWFStream {
     void LoadFromStream(std::span<const uint8_t> data);
     // Fills TagList from the body. Throws SwfError for a tag that runs past the end of the body
     // or whose object cannot be read from its body.
-    void ReadBody(bool createObjects, bool parseActions);
+    void ReadBody(TReadOptions options = {});
     // Rebuilds the body from TagList: objects write themselves, records without one are copied.
     void MakeStream();
 
@@ -52,7 +58,7 @@ class TSWFStreamReader : public TBasedSWFStream {
   private:
     void ReadHeaderFields(TBitsEngine& be);
     void InflateBody(std::span<const uint8_t> packed, size_t declaredLength);
-    TSWFTagInfo ReadTagRecord(TBitsEngine& be, int frame, bool createObjects, bool parseActions);
+    TSWFTagInfo ReadTagRecord(TBitsEngine& be, int frame, TReadOptions options);
 };
 
 }  // namespace brv

@@ -8,12 +8,13 @@
 #include "swf/shapes/SWFFillStyle.h"
 #include "swf/shapes/SWFLineStyle.h"
 #include "swf/shapes/SWFShapeRecord.h"
+#include "swf/tags/TagCodes.h"
 
 namespace brv {
 
 class TSWFDefineShape : public TSWFObject {
   public:
-    static constexpr uint16_t kCode = 2;
+    static constexpr uint16_t kCode = TagCode::DefineShape;
 
     TSWFDefineShape() : TSWFDefineShape(kCode, false) {}
 
@@ -43,7 +44,7 @@ class TSWFDefineShape : public TSWFObject {
 
 class TSWFDefineShape2 : public TSWFDefineShape {
   public:
-    static constexpr uint16_t kCode = 22;
+    static constexpr uint16_t kCode = TagCode::DefineShape2;
 
     TSWFDefineShape2() : TSWFDefineShape(kCode, false) {}
     int MinVersion() const override { return 2; }
@@ -51,7 +52,7 @@ class TSWFDefineShape2 : public TSWFDefineShape {
 
 class TSWFDefineShape3 : public TSWFDefineShape {
   public:
-    static constexpr uint16_t kCode = 32;
+    static constexpr uint16_t kCode = TagCode::DefineShape3;
 
     TSWFDefineShape3() : TSWFDefineShape(kCode, true) {}
     int MinVersion() const override { return 3; }

@@ -3,12 +3,13 @@
 // hints and TSWFLineStyle2 line styles.
 #include "swf/SWFRect.h"
 #include "swf/shapes/SWFDefineShape.h"
+#include "swf/tags/TagCodes.h"
 
 namespace brv {
 
 class TSWFDefineShape4 : public TSWFDefineShape {
   public:
-    static constexpr uint16_t kCode = 83;
+    static constexpr uint16_t kCode = TagCode::DefineShape4;
 
     TSWFDefineShape4() : TSWFDefineShape(kCode, true) {}
 

@@ -21,6 +21,11 @@ constexpr uint8_t kMove = 0x01;
 constexpr int kClipActionsVersion = 5;
 constexpr int kWideClipEventsVersion = 6;
 
+template <class T, class Read>
+std::optional<T> ReadIf(bool present, Read read) {
+    return present ? std::optional<T>(read()) : std::nullopt;
+}
+
 template <class T>
 std::unique_ptr<T> CopyOf(const std::unique_ptr<T>& source) {
     return source ? std::make_unique<T>(*source) : nullptr;
@@ -33,12 +38,6 @@ void TSWFPlaceObject2::Assign(const TBasedSWFObject& source) {
     const auto& s = AssignSource<TSWFPlaceObject2>(source);
     PlaceFlagMove = s.PlaceFlagMove;
     HasCharacter = s.HasCharacter;
-    HasMatrix = s.HasMatrix;
-    HasColorTransform = s.HasColorTransform;
-    HasRatio = s.HasRatio;
-    HasName = s.HasName;
-    HasClipDepth = s.HasClipDepth;
-    HasClipActions = s.HasClipActions;
     Ratio = s.Ratio;
     Name = s.Name;
     ClipDepth = s.ClipDepth;
@@ -74,7 +73,6 @@ TSWFMatrix& TSWFPlaceObject2::Matrix() {
     if (!matrix_) {
         matrix_.emplace();
     }
-    HasMatrix = true;
     return *matrix_;
 }
 
@@ -82,7 +80,6 @@ TSWFColorTransform& TSWFPlaceObject2::ColorTransform() {
     if (!colorTransform_) {
         colorTransform_.emplace();
     }
-    HasColorTransform = true;
     return *colorTransform_;
 }
 
@@ -90,33 +87,21 @@ TSWFClipActions& TSWFPlaceObject2::ClipActions() {
     if (!clipActions_) {
         clipActions_ = std::make_unique<TSWFClipActions>();
     }
-    HasClipActions = true;
     return *clipActions_;
 }
 
-void TSWFPlaceObject2::SetRatio(uint16_t ratio) {
-    Ratio = ratio;
-    HasRatio = true;
-}
-
-void TSWFPlaceObject2::SetClipDepth(uint16_t depth) {
-    ClipDepth = depth;
-    HasClipDepth = true;
-}
-
 void TSWFPlaceObject2::SetName(std::string name) {
-    Name = std::move(name);
-    HasName = !Name.empty();
+    Name = name.empty() ? std::nullopt : std::optional<std::string>(std::move(name));
 }
 
 uint8_t TSWFPlaceObject2::FlagByte() const {
     const std::pair<bool, uint8_t> bits[] = {
         {WritesClipActions(), kHasClipActions},
-        {HasClipDepth, kHasClipDepth},
-        {HasName, kHasName},
-        {HasRatio, kHasRatio},
-        {HasColorTransform, kHasColorTransform},
-        {HasMatrix, kHasMatrix},
+        {ClipDepth.has_value(), kHasClipDepth},
+        {Name.has_value(), kHasName},
+        {Ratio.has_value(), kHasRatio},
+        {colorTransform_.has_value(), kHasColorTransform},
+        {matrix_.has_value(), kHasMatrix},
         {HasCharacter, kHasCharacter},
         {PlaceFlagMove, kMove},
     };
@@ -135,20 +120,20 @@ void TSWFPlaceObject2::WriteTagBody(TBitsEngine& be) {
     if (HasCharacter) {
         be.WriteWord(CharacterID);
     }
-    if (HasMatrix) {
-        be.WriteMatrix(matrix_ ? *matrix_ : TSWFMatrix());
+    if (matrix_) {
+        be.WriteMatrix(*matrix_);
     }
-    if (HasColorTransform) {
-        be.WriteColorTransform(colorTransform_ ? *colorTransform_ : TSWFColorTransform(), true);
+    if (colorTransform_) {
+        be.WriteColorTransform(*colorTransform_, true);
     }
-    if (HasRatio) {
-        be.WriteWord(Ratio);
+    if (Ratio) {
+        be.WriteWord(*Ratio);
     }
-    if (HasName) {
-        be.WriteString(Name);
+    if (Name) {
+        be.WriteString(*Name);
     }
-    if (HasClipDepth) {
-        be.WriteWord(ClipDepth);
+    if (ClipDepth) {
+        be.WriteWord(*ClipDepth);
     }
     WriteFilterToStream(be);
     if (WritesClipActions()) {
@@ -159,34 +144,28 @@ void TSWFPlaceObject2::WriteTagBody(TBitsEngine& be) {
 
 void TSWFPlaceObject2::ReadFromStream(TBitsEngine& be) {
     const uint8_t flags = be.ReadByte();
-    HasClipActions = (flags & kHasClipActions) != 0;
-    HasClipDepth = (flags & kHasClipDepth) != 0;
-    HasName = (flags & kHasName) != 0;
-    HasRatio = (flags & kHasRatio) != 0;
-    HasColorTransform = (flags & kHasColorTransform) != 0;
-    HasMatrix = (flags & kHasMatrix) != 0;
     HasCharacter = (flags & kHasCharacter) != 0;
     PlaceFlagMove = (flags & kMove) != 0;
+    // The clip actions come last; they exist from here so that later layouts can tell they follow.
+    clipActions_ = (flags & kHasClipActions) != 0 ? std::make_unique<TSWFClipActions>() : nullptr;
     ReadAddonFlag(be);
     Depth = be.ReadWord();
     ReadBeforeCharacter(be);
     CharacterID = HasCharacter ? be.ReadWord() : 0;
     matrix_.reset();
-    if (HasMatrix) {
+    if (flags & kHasMatrix) {
         be.ReadMatrix(Matrix());
     }
     colorTransform_.reset();
-    if (HasColorTransform) {
+    if (flags & kHasColorTransform) {
         be.ReadColorTransform(ColorTransform(), true);
     }
-    Ratio = HasRatio ? be.ReadWord() : 0;
-    Name = HasName ? be.ReadString() : std::string();
-    ClipDepth = HasClipDepth ? be.ReadWord() : 0;
+    Ratio = ReadIf<uint16_t>(flags & kHasRatio, [&] { return be.ReadWord(); });
+    Name = ReadIf<std::string>(flags & kHasName, [&] { return be.ReadString(); });
+    ClipDepth = ReadIf<uint16_t>(flags & kHasClipDepth, [&] { return be.ReadWord(); });
     ReadFilterFromStream(be);
-    clipActions_.reset();
-    if (HasClipActions) {
-        ClipActions().ReadFromStream(be, SWFVersion, ParseActions);
-        HasClipActions = WritesClipActions();
+    if (clipActions_) {
+        clipActions_->ReadFromStream(be, SWFVersion, ParseActions);
     }
 }
 
@@ -197,11 +176,11 @@ std::string TSWFPlaceObject2::Summary() const {
     if (PlaceFlagMove) {
         text += ", move";
     }
-    if (HasName) {
-        text += ", name \"" + Name + "\"";
+    if (Name) {
+        text += ", name \"" + *Name + "\"";
     }
-    if (HasClipDepth) {
-        text += ", clips to depth " + std::to_string(ClipDepth);
+    if (ClipDepth) {
+        text += ", clips to depth " + std::to_string(*ClipDepth);
     }
     if (WritesClipActions()) {
         text += ", " + std::to_string(clipActions_->Records.size()) + " clip action records";

@@ -1,6 +1,7 @@
 #pragma once
 // PlaceObject2 (26): a placement with optional character, matrix, colour transform (with alpha),
-// ratio, name, clip depth and clip actions, each marked by a presence flag.
+// ratio, name, clip depth and clip actions. Each optional part is held once, as an optional or a
+// pointer, and its presence flag is derived from it when the tag is written.
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,9 +32,9 @@ class TSWFPlaceObject2 : public TSWFBasedPlaceObject {
     TSWFMatrix& Matrix();
     TSWFColorTransform& ColorTransform();
     TSWFClipActions& ClipActions();
-    void SetRatio(uint16_t ratio);
-    void SetClipDepth(uint16_t depth);
-    // HasName is set exactly when the name is not empty.
+    void SetRatio(uint16_t ratio) { Ratio = ratio; }
+    void SetClipDepth(uint16_t depth) { ClipDepth = depth; }
+    // An empty name places the object unnamed.
     void SetName(std::string name);
 
     // The sub-objects, or nullptr when not created yet.
@@ -44,18 +45,14 @@ class TSWFPlaceObject2 : public TSWFBasedPlaceObject {
     const TSWFClipActions* ClipActionsIfAny() const { return clipActions_.get(); }
     // True when the clip actions are written: they exist and hold at least one record.
     bool WritesClipActions() const;
+    // True when the clip actions exist, even without records (as read from a flagged tag).
+    bool HasClipActions() const { return clipActions_ != nullptr; }
 
     bool PlaceFlagMove = false;
-    bool HasCharacter = false;
-    bool HasMatrix = false;
-    bool HasColorTransform = false;
-    bool HasRatio = false;
-    bool HasName = false;
-    bool HasClipDepth = false;
-    bool HasClipActions = false;
-    uint16_t Ratio = 0;
-    std::string Name;
-    uint16_t ClipDepth = 0;
+    bool HasCharacter = false;  // CharacterID (shared with PlaceObject) is written
+    std::optional<uint16_t> Ratio;
+    std::optional<std::string> Name;  // a file may name a placement with an empty string
+    std::optional<uint16_t> ClipDepth;
     // Decides the width of the clip event flags (16 bits below 6, 32 bits from 6).
     int SWFVersion = 3;
     // Clip actions are parsed into action objects, else kept as one raw block per record.

@@ -28,11 +28,8 @@ void TSWFPlaceObject3::Assign(const TBasedSWFObject& source) {
     TSWFPlaceObject2::Assign(source);
     const auto& s = AssignSource<TSWFPlaceObject3>(source);
     CacheAsBitmap = s.CacheAsBitmap;
-    HasBlendMode = s.HasBlendMode;
     BlendMode = s.BlendMode;
-    HasFilterList = s.HasFilterList;
     PlaceAsPlaceObject2 = s.PlaceAsPlaceObject2;
-    HasClassName = s.HasClassName;
     ClassName = s.ClassName;
     HasImage = s.HasImage;
     BitmapCache = s.BitmapCache;
@@ -49,17 +46,11 @@ TSWFFilterList& TSWFPlaceObject3::Filters() {
     if (!filters_) {
         filters_ = std::make_unique<TSWFFilterList>();
     }
-    HasFilterList = true;
     return *filters_;
 }
 
-void TSWFPlaceObject3::SetBlendMode(uint8_t mode) {
-    BlendMode = mode;
-    HasBlendMode = true;
-}
-
 bool TSWFPlaceObject3::WritesFilters() const {
-    return HasFilterList && filters_ && filters_->Count() > 0;
+    return filters_ && filters_->Count() > 0;
 }
 
 void TSWFPlaceObject3::WriteAddonFlag(TBitsEngine& be) {
@@ -70,9 +61,9 @@ void TSWFPlaceObject3::WriteAddonFlag(TBitsEngine& be) {
     flags |= BackgroundColor ? kOpaqueBackground : 0;
     flags |= Visible ? kHasVisible : 0;
     flags |= HasImage ? kHasImage : 0;
-    flags |= HasClassName ? kHasClassName : 0;
+    flags |= ClassName ? kHasClassName : 0;
     flags |= CacheAsBitmap ? kCacheAsBitmap : 0;
-    flags |= HasBlendMode ? kHasBlendMode : 0;
+    flags |= BlendMode ? kHasBlendMode : 0;
     flags |= WritesFilters() ? kHasFilterList : 0;
     be.WriteByte(flags);
 }
@@ -80,23 +71,26 @@ void TSWFPlaceObject3::WriteAddonFlag(TBitsEngine& be) {
 void TSWFPlaceObject3::ReadAddonFlag(TBitsEngine& be) {
     const uint8_t flags = be.ReadByte();
     CacheAsBitmap = (flags & kCacheAsBitmap) != 0;
-    HasBlendMode = (flags & kHasBlendMode) != 0;
-    HasFilterList = (flags & kHasFilterList) != 0;
-    HasClassName = (flags & kHasClassName) != 0;
     HasImage = (flags & kHasImage) != 0;
     // Placeholders until the parts are read; they mark which parts follow.
+    filters_ = (flags & kHasFilterList) != 0 ? std::make_unique<TSWFFilterList>() : nullptr;
+    BlendMode = (flags & kHasBlendMode) != 0 ? std::optional<uint8_t>(0) : std::nullopt;
+    ClassName =
+        (flags & kHasClassName) != 0 ? std::optional<std::string>(std::in_place) : std::nullopt;
     Visible = (flags & kHasVisible) != 0 ? std::optional<uint8_t>(0) : std::nullopt;
     BackgroundColor = (flags & kOpaqueBackground) != 0 ? std::optional<uint32_t>(0) : std::nullopt;
 }
 
 void TSWFPlaceObject3::WriteBeforeCharacter(TBitsEngine& be) {
-    if (!PlaceAsPlaceObject2 && HasClassName) {
-        be.WriteString(ClassName);
+    if (!PlaceAsPlaceObject2 && ClassName) {
+        be.WriteString(*ClassName);
     }
 }
 
 void TSWFPlaceObject3::ReadBeforeCharacter(TBitsEngine& be) {
-    ClassName = HasClassName ? be.ReadString() : std::string();
+    if (ClassName) {
+        ClassName = be.ReadString();
+    }
 }
 
 void TSWFPlaceObject3::WriteFilterToStream(TBitsEngine& be) {
@@ -106,8 +100,8 @@ void TSWFPlaceObject3::WriteFilterToStream(TBitsEngine& be) {
     if (WritesFilters()) {
         filters_->WriteToStream(be);
     }
-    if (HasBlendMode) {
-        be.WriteByte(BlendMode);
+    if (BlendMode) {
+        be.WriteByte(*BlendMode);
     }
     if (CacheAsBitmap && BitmapCache) {
         be.WriteByte(*BitmapCache);
@@ -126,18 +120,19 @@ bool TSWFPlaceObject3::CacheByteFollows(const TBitsEngine& be) const {
     }
     // Visibility and background come from layouts that always have the cache byte. Otherwise the
     // byte may be missing: clip actions would then start with their reserved 0 word.
-    if (Visible || BackgroundColor || !HasClipActions) {
+    if (Visible || BackgroundColor || !HasClipActions()) {
         return true;
     }
     return be.Input()[be.Position()] != 0;
 }
 
 void TSWFPlaceObject3::ReadFilterFromStream(TBitsEngine& be) {
-    filters_.reset();
-    if (HasFilterList) {
-        Filters().ReadFromStream(be);
+    if (filters_) {
+        filters_->ReadFromStream(be);
     }
-    BlendMode = HasBlendMode ? be.ReadByte() : 0;
+    if (BlendMode) {
+        BlendMode = be.ReadByte();
+    }
     BitmapCache = CacheByteFollows(be) ? std::optional<uint8_t>(be.ReadByte()) : std::nullopt;
     if (Visible) {
         Visible = be.ReadByte();
@@ -149,8 +144,8 @@ void TSWFPlaceObject3::ReadFilterFromStream(TBitsEngine& be) {
 
 std::string TSWFPlaceObject3::Summary() const {
     std::string text = TSWFPlaceObject2::Summary();
-    if (HasBlendMode) {
-        text += ", blend mode " + std::to_string(BlendMode);
+    if (BlendMode) {
+        text += ", blend mode " + std::to_string(*BlendMode);
     }
     if (WritesFilters()) {
         text += ", " + std::to_string(filters_->Count()) + " filters";

@@ -26,20 +26,17 @@ class TSWFPlaceObject3 : public TSWFPlaceObject2 {
     // The filter list, created on first use; marks the filters present.
     TSWFFilterList& Filters();
     const TSWFFilterList* FiltersIfAny() const { return filters_.get(); }
-    void SetBlendMode(uint8_t mode);
+    void SetBlendMode(uint8_t mode) { BlendMode = mode; }
 
     bool CacheAsBitmap = false;
-    bool HasBlendMode = false;
-    uint8_t BlendMode = 0;
-    bool HasFilterList = false;
+    std::optional<uint8_t> BlendMode;
     // Writes a PlaceObject2 body: no second flag byte, filters or blend mode. The placement builder
     // sets this together with TagID 26.
     bool PlaceAsPlaceObject2 = false;
 
     // Parts of later layouts, kept as read.
-    bool HasClassName = false;
-    std::string ClassName;
-    bool HasImage = false;
+    std::optional<std::string> ClassName;
+    bool HasImage = false;               // a flag alone: no part follows it
     std::optional<uint8_t> BitmapCache;  // the byte after the blend mode
     std::optional<uint8_t> Visible;
     std::optional<uint32_t> BackgroundColor;  // colour word with alpha
