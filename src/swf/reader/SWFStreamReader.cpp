@@ -111,10 +111,12 @@ void TSWFStreamReader::LoadFromStream(std::span<const uint8_t> data) {
         return;
     }
     InflateBody(data.subspan(kFileHeaderBytes), header.FileLength);
-    std::vector<uint8_t> inflated = std::move(Body());
-    TBitsEngine inner(std::span<const uint8_t>(inflated), kFileHeaderBytes);
+    // The frame fields are packed with the body: read them, then drop them in place (a copy
+    // of the body would cost a fresh buffer as large as the movie).
+    std::vector<uint8_t>& body = Body();
+    TBitsEngine inner(std::span<const uint8_t>(body), kFileHeaderBytes);
     ReadHeaderFields(inner);
-    Body().assign(inflated.begin() + static_cast<std::ptrdiff_t>(inner.Position()), inflated.end());
+    body.erase(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(inner.Position()));
 }
 
 void TSWFStreamReader::ReadHeaderFields(TBitsEngine& be) {
