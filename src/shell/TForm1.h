@@ -5,8 +5,10 @@
 // box naming the file and what failed, and leaves the window usable with the previous movie.
 #include <QMainWindow>
 #include <QStringList>
+#include <atomic>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string_view>
 
@@ -79,6 +81,7 @@ class TForm1 : public QMainWindow {
     void dropEvent(QDropEvent* event) override;
 
   private:
+    void StartPickerRead();
     void BuildMenu();
     QWidget* BuildGallery();
     QWidget* BuildFlashEditor();
@@ -109,6 +112,8 @@ class TForm1 : public QMainWindow {
     TBuildState state_;
     TRandomSource random_;
     TPickerImages pickers_;
+    std::shared_ptr<std::atomic<int>> pickerPercent_;
+    std::future<TPickerPictures> pickerRead_;
     QUndoStack* undo_;
     QString currentFile_;
     QString projectName_;
