@@ -97,6 +97,17 @@ class TMessageCollector : public TBuildReporter {
     QStringList Messages;
 };
 
+// The first project file among dropped files, or an empty text.
+QString DroppedProject(const QMimeData* data) {
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile() &&
+            url.toLocalFile().endsWith(QStringLiteral(".fls"), Qt::CaseInsensitive)) {
+            return url.toLocalFile();
+        }
+    }
+    return {};
+}
+
 // Every gallery panel is as wide as the longest caption needs in the panels' bold font.
 QSize GalleryPanelSize() {
     QFont bold = QApplication::font();
@@ -775,23 +786,22 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-    for (const QUrl& url : event->mimeData()->urls()) {
-        if (url.isLocalFile() &&
-            url.toLocalFile().endsWith(QStringLiteral(".fls"), Qt::CaseInsensitive)) {
-            event->acceptProposedAction();
-            return;
-        }
+    if (!DroppedProject(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event) {
+    if (!DroppedProject(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
     }
 }
 
 void TForm1::dropEvent(QDropEvent* event) {
-    for (const QUrl& url : event->mimeData()->urls()) {
-        if (url.isLocalFile() &&
-            url.toLocalFile().endsWith(QStringLiteral(".fls"), Qt::CaseInsensitive)) {
-            event->acceptProposedAction();
-            LoadProjectFile(url.toLocalFile());
-            return;
-        }
+    const QString file = DroppedProject(event->mimeData());
+    if (!file.isEmpty()) {
+        event->acceptProposedAction();
+        LoadProjectFile(file);
     }
 }
 
