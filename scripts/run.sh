@@ -3,7 +3,7 @@
 # display is there, else the command line brivanta-cli. Arguments that name a cli command
 # (build, publish, dump, copy, save-roundtrip, --help) always go to brivanta-cli.
 source "$(dirname "$0")/common.sh"
-brv_apt_install "${BRV_BUILD_PACKAGES[@]}"
+brv_apt_install "${BRV_BUILD_PACKAGES[@]}" chromium  # chromium: the build renders the thumbnails
 brv_npm_install  # the player that the designer and the published sites use
 brv_build build -DBRV_BUILD_TESTS=OFF -DBRV_BUILD_BENCHMARKS=OFF
 app="$BRV_ROOT/build/app"

@@ -79,6 +79,26 @@ void FollowScript(TScript& s, const TFollowerStyle& style, const std::vector<TPo
     }
 }
 
+// A click makes the items swell and settle back: while the left button is down the swell is
+// kLiftOnClick per cent, and it shrinks by kSettle each frame after.
+constexpr int kLiftOnClick = 90;
+constexpr float kSettle = 0.8f;
+
+void ClickScript(TScript& s, const std::vector<std::string>& items) {
+    const int pressed = s.NewLabel(), after = s.NewLabel();
+    // Key.isDown(1): the left mouse button
+    s.Int(1).Int(1).Var("Key").Str("isDown").CallMethod().If(pressed);
+    s.Let("lift", [](TScript& v) { v.Var("lift").Num(kSettle).Mul(); }).Jump(after);
+    s.Mark(pressed);
+    s.Let("lift", [](TScript& v) { v.Int(kLiftOnClick); });
+    s.Mark(after);
+    for (const std::string& item : items) {
+        for (const char* axis : {Prop::XScale, Prop::YScale}) {
+            s.SetProp(item, axis, [](TScript& v) { v.Int(100).Var("lift").Add(); });
+        }
+    }
+}
+
 // The look of the follower's items: glowing dots, hearts, sparkles, bubbles, boxes or a spider.
 const TFlashVisualObject* FollowerItem(TStage& stage, const TLook& look, int i, int count,
                                        int motif) {
@@ -144,8 +164,15 @@ const TFlashVisualObject* FollowerItem(TStage& stage, const TLook& look, int i, 
 
 }  // namespace
 
-void BuildFollower(TStage& stage, const TLook& look) {
-    const std::string_view name = look.Row.Name;
+// The warm lamp light of the "light" follower: a white core fading to amber.
+const TPalette kLampLight = {0x7A4A10, 0xD98E04, 0xFFC94A, 0xFFE7A0, 0xFFFDF2};
+
+void BuildFollower(TStage& stage, const TLook& named) {
+    const std::string_view name = named.Row.Name;
+    TLook look = named;
+    if (name == "light") {
+        look.Palette = kLampLight;
+    }
     int motif = look.Variant % 5;
     TFollowerStyle style{TFollow::Trail, 8, 0.35f};
     if (name == "spider")
@@ -196,7 +223,9 @@ void BuildFollower(TStage& stage, const TLook& look) {
     stage.Animate(actors, 10);
     if (name == "light" || name == "search_2" || name == "firebrand") {
         // A wide, faint halo that trails the leader.
-        const TFlashShape* halo = stage.Circle(0, 0, 70, TFill::Glow(look.Colour(3), 110));
+        const bool lamp = name == "light";
+        const TFlashShape* halo =
+            stage.Circle(0, 0, lamp ? 90 : 70, TFill::Glow(look.Colour(3), lamp ? 170 : 110));
         stage.Animate({{halo,
                         [=](int) {
                             TPose p;
@@ -208,9 +237,17 @@ void BuildFollower(TStage& stage, const TLook& look) {
                       5);
     }
     const bool halo = name == "light" || name == "search_2" || name == "firebrand";
-    stage.OnFrame = [style, homes, halo](int, TFlashActionScript& actions) {
+    std::vector<std::string> swelling;
+    for (int i = 0; i < style.Count; ++i) {
+        swelling.push_back(Item(i));
+    }
+    if (halo) {
+        swelling.push_back("halo");
+    }
+    stage.OnFrame = [style, homes, halo, swelling](int, TFlashActionScript& actions) {
         TScript s;
         FollowScript(s, style, homes);
+        ClickScript(s, swelling);
         if (halo) {
             for (const char* axis : {Prop::X, Prop::Y}) {
                 s.SetProp("halo", axis, [&](TScript& v) {

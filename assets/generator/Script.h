@@ -15,6 +15,7 @@ namespace Prop {
 inline constexpr const char* X = "_x";
 inline constexpr const char* Y = "_y";
 inline constexpr const char* XScale = "_xscale";
+inline constexpr const char* YScale = "_yscale";
 inline constexpr const char* Rotation = "_rotation";
 inline constexpr const char* XMouse = "_xmouse";
 inline constexpr const char* YMouse = "_ymouse";

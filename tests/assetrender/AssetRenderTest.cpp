@@ -102,5 +102,43 @@ TEST(AssetRender, EveryMoviePlaysShowsSomethingAndDiffersFromTheOthers) {
     fs::remove_all(scratch);
 }
 
+// Pointer effects follow the pointer and swell while the button is down: the same gesture with
+// and without a press shows two pictures. One effect of each kind of follower.
+TEST(AssetRender, PointerEffectsReactToClicks) {
+    const fs::path scratch =
+        fs::temp_directory_path() / ("brv-assetclick-" + std::to_string(::getpid()));
+    fs::create_directories(scratch);
+    using test::MouseAction;
+    std::vector<RenderJob> jobs;
+    const char* const names[] = {"light",   "spider",   "mouseheart",
+                                 "boxboun", "pushaway", "mouseas3"};
+    for (const char* name : names) {
+        const TAssetRow* row = FindAssetRow(name);
+        ASSERT_NE(row, nullptr) << name;
+        const fs::path file = scratch / (std::string(name) + ".swf");
+        const std::vector<uint8_t> movie = BuildMovie(*row);
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(movie.data()),
+                   static_cast<std::streamsize>(movie.size()));
+        RenderJob job;
+        job.movie = file;
+        job.atMs = 200;
+        job.mouse = {MouseAction::MoveTo(row->Width / 2, row->Height / 2), MouseAction::Wait(300)};
+        jobs.push_back(job);
+        job.mouse.push_back(MouseAction::Down());
+        job.mouse.push_back(MouseAction::Wait(100));
+        jobs.push_back(job);
+    }
+    const std::vector<RenderResult> results = test::RenderMovies(jobs);
+    ASSERT_EQ(results.size(), jobs.size());
+    for (size_t i = 0; i + 1 < results.size(); i += 2) {
+        SCOPED_TRACE(names[i / 2]);
+        ASSERT_TRUE(results[i].ok) << results[i].error;
+        ASSERT_TRUE(results[i + 1].ok) << results[i + 1].error;
+        EXPECT_NE(results[i].image.rgba, results[i + 1].image.rgba) << "a click changes nothing";
+    }
+    fs::remove_all(scratch);
+}
+
 }  // namespace
 }  // namespace brv::gen

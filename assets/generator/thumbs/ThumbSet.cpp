@@ -24,10 +24,11 @@ namespace brv::gen {
 namespace {
 
 // Changing how pictures are taken changes every key, so old pictures are not reused.
-constexpr const char* kShotVersion = "shot-3";
+constexpr const char* kShotVersion = "shot-4";
 constexpr int kOversample = 2;
 // The thumbnail moment: this far into the movie's loop the effect shows what it does.
 constexpr double kMomentOfLoop = 0.45;
+constexpr double kPointerZoom = 2.5;
 
 struct TShot {
     const TAssetRow* Row = nullptr;  // nullptr: the "None" cell
@@ -62,27 +63,40 @@ double MomentMs(const TAssetRow& row) {
 }
 
 // Pointer effects show themselves after the pointer has moved across the movie.
-std::vector<player::MouseAction> Gesture(const TAssetRow& row) {
+// The pointer sweeps in towards the middle of the player (`width` x `height` pixels), where the
+// picture is cut out.
+std::vector<player::MouseAction> Gesture(const TAssetRow& row, int width, int height) {
     if (row.Family != TFamily::Follower) {
         return {};
     }
     using player::MouseAction;
-    return {MouseAction::MoveTo(row.Width * 3 / 10, row.Height * 4 / 10), MouseAction::Wait(300),
-            MouseAction::MoveTo(row.Width * 6 / 10, row.Height / 2), MouseAction::Wait(250)};
+    return {MouseAction::MoveTo(width * 3 / 10, height * 4 / 10), MouseAction::Wait(300),
+            MouseAction::MoveTo(width * 11 / 20, height / 2), MouseAction::Wait(250)};
+}
+
+// Families whose picture is the whole movie, a figure or a frame: fitted into the cell, never cut.
+bool ShowsWhole(const TAssetRow& row) {
+    return row.Family == TFamily::People || row.Family == TFamily::Border;
 }
 
 // The player's size for a cell: the movie's own shape, just covering the cell (its middle is
-// cut out afterwards), or fitted into the cell when it is much wider than the cell.
+// cut out afterwards), or fitted into the cell when it is much wider than the cell or shows a
+// whole figure.
 std::pair<int, int> PlayerSize(const TAssetRow& row, int cellW, int cellH) {
     const double movie = static_cast<double>(row.Width) / row.Height,
                  cell = static_cast<double>(cellW) / cellH;
-    if (movie > cell * 1.5) {
+    if (movie > cell * 1.5 || ShowsWhole(row)) {
         return {cellW, cellH};
     }
+    // Pointer effects are small items on a large stage: the picture is the middle of the movie,
+    // around where the pointer came to rest, enlarged.
+    const double zoom = row.Family == TFamily::Follower ? kPointerZoom : 1.0;
     if (movie > cell) {
-        return {static_cast<int>(std::lround(cellH * movie)), cellH};
+        return {static_cast<int>(std::lround(cellH * movie * zoom)),
+                static_cast<int>(std::lround(cellH * zoom))};
     }
-    return {cellW, static_cast<int>(std::lround(cellW / movie))};
+    return {static_cast<int>(std::lround(cellW * zoom)),
+            static_cast<int>(std::lround(cellW / movie * zoom))};
 }
 
 // Averages oversampled pixels down to the cell, from the middle of the rendered picture.
@@ -226,8 +240,14 @@ TThumbStats MakeThumbnails(const TThumbOptions& options) {
                 continue;
             }
             const std::vector<uint8_t> movie = MovieBytes(options.AppDir, *shot.Row);
+            // The key: the movie, and how it is taken (cell and player size).
+            const auto [w, h] =
+                PlayerSize(*shot.Row, shot.Width * kOversample, shot.Height * kOversample);
             std::string key(movie.begin(), movie.end());
             key += kShotVersion + std::to_string(shot.Width) + "x" + std::to_string(shot.Height);
+            if (shot.Row->Family == TFamily::Follower || shot.Row->Family == TFamily::Border) {
+                key += "/player " + std::to_string(w) + "x" + std::to_string(h);
+            }
             const std::string name = Hex(NameSeed(key)) + Hex(NameSeed(key + "/2"));
             cell.CacheName = name + ".rgba";
             cell.Picture = LoadCached(options.CacheDirs, cell.CacheName, shot.Width, shot.Height);
@@ -238,12 +258,10 @@ TThumbStats MakeThumbnails(const TThumbOptions& options) {
                 StoreIfChanged(file, movie);
                 player::RenderJob job;
                 job.movie = file;
-                const auto [w, h] =
-                    PlayerSize(*shot.Row, shot.Width * kOversample, shot.Height * kOversample);
                 job.width = w;
                 job.height = h;
                 job.atMs = MomentMs(*shot.Row);
-                job.mouse = Gesture(*shot.Row);
+                job.mouse = Gesture(*shot.Row, w, h);
                 if (!options.PngDir.empty() && outputs[o].Cells.size() == 1) {
                     job.png = options.PngDir / (std::string(shot.Row->Name) + ".png");
                 }

@@ -9,6 +9,7 @@
 #include "shell/dialogs/FileField.h"
 #include "shell/dialogs/PreviewMovies.h"
 #include "shell/dialogs/PreviewPlayer.h"
+#include "shell/dialogs/StripIcons.h"
 
 namespace brv {
 namespace {
@@ -91,12 +92,14 @@ QWidget* TSWFOptionForm::BackgroundPage() {
 
 QWidget* TSWFOptionForm::MouseEffectPage() {
     QListWidget* list = Picker("MouseASindex");
+    ShowStripIcons(list, Folder(), kMouseEffectStrip);
     connect(list, &QListWidget::currentRowChanged, this, &TSWFOptionForm::PreviewMouseEffect);
     return Down({Label("MouseASLabel", tr("Selected: None")), list});
 }
 
 QWidget* TSWFOptionForm::PreloaderPage() {
     QListWidget* list = Picker("preloadindex");
+    ShowStripIcons(list, Folder(), kPreloaderStrip);
     connect(list, &QListWidget::currentRowChanged, this, &TSWFOptionForm::PreviewPreloader);
     return Down({Label("PercentLoaderLabel", tr("Selected: None")), list});
 }
@@ -110,6 +113,7 @@ QWidget* TSWFOptionForm::SoundPage() {
             [this] { sound_->Edit()->setText(QStringLiteral("None")); });
     connect(sound_->Edit(), &QLineEdit::textChanged, this, &TSWFOptionForm::UpdateControls);
     QListWidget* control = Picker("bgsoundcontrol");
+    ShowStripIcons(control, Folder(), kSoundControlStrip);
     connect(control, &QListWidget::currentRowChanged, this, &TSWFOptionForm::PreviewSoundControl);
     QGroupBox* file = Group(tr("Sound File"), {{tr("MP3/WAV:"), Across({sound_, noSound})},
                                                {tr("Play:"), Combo("bgsoundoption")}});

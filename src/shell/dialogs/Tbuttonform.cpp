@@ -9,6 +9,7 @@
 #include "shell/dialogs/FileField.h"
 #include "shell/dialogs/PreviewMovies.h"
 #include "shell/dialogs/PreviewPlayer.h"
+#include "shell/dialogs/StripIcons.h"
 #include "shell/dialogs/Tbuttonmemoform.h"
 #include "shell/dialogs/Tslideshowform.h"
 
@@ -138,6 +139,7 @@ QWidget* Tbuttonform::SlideshowPage() {
 
 QWidget* Tbuttonform::ImageBoxPage() {
     QListWidget* borders = List("buttonimagebordereffect", 9);
+    ShowStripIcons(borders, Folder(), kBorderStrip);
     connect(borders, &QListWidget::currentRowChanged, this, &Tbuttonform::PreviewBorder);
     QGroupBox* box = Group(tr("Button Image"), {{tr("PosX:"), Spin("buttonimagex")},
                                                 {tr("PosY:"), Spin("buttonimagey")},
