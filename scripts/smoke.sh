@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Starts the designer under a virtual display as a new user would: start-up, a gallery pick, a
-# rebuild, a saved project; writes a screenshot of each step into build/smoke/ for people to look
-# at. Usage: bash scripts/smoke.sh [SCREENSHOT_FOLDER]
+# Starts the designer under a virtual display as a new user would: start-up, gallery picks, a
+# rebuild, a dialog, a saved project loaded back; writes a screenshot of each step into
+# build/smoke/ for people to look at. Runs unattended (message boxes are pictured and answered);
+# exits non-zero when a step went wrong. Usage: bash scripts/smoke.sh [SCREENSHOT_FOLDER]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${1:-$root/build/smoke}"
-cmake --build "$root/build" -j2 --target brivanta-smoke brivanta brv_templates
+cmake --build "$root/build" -j2 --target brivanta-smoke brivanta brv_templates brv_assets \
+    brv_html_assets
 export QTWEBENGINE_DISABLE_SANDBOX="${QTWEBENGINE_DISABLE_SANDBOX:-1}"
 export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---disable-gpu}"
 xvfb-run -a -s "-screen 0 1280x900x24" "$root/build/tests/brivanta-smoke" "$out"

@@ -1,6 +1,7 @@
 #include "editor/TShockwaveFlashEx.h"
 
 #include <QChildEvent>
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QUrl>
@@ -13,21 +14,27 @@
 namespace brv {
 namespace {
 
+// The page's console, for diagnosis: QT_LOGGING_RULES="brv.player.debug=true".
+Q_LOGGING_CATEGORY(playerLog, "brv.player", QtWarningMsg)
+
 constexpr int kPollIntervalMs = 40;
 constexpr int kLoadTimeoutMs = 15000;
 constexpr auto kPageName = "brivanta-player.html";
 
 // The player writes its errors to the console as "%cERROR%c ..." lines; the last one of a load
-// names what failed.
+// names what failed. A player being replaced reports that it can no longer run ("Unable to lock"):
+// that is about the old movie, never the one loading.
 class TPlayerPage : public QWebEnginePage {
   public:
     using QWebEnginePage::QWebEnginePage;
     QString LastError;
 
   protected:
-    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int,
-                                  const QString&) override {
-        if (message.contains(QStringLiteral("%cERROR%c"))) {
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int line,
+                                  const QString& source) override {
+        qCDebug(playerLog) << source << line << message;
+        if (message.contains(QStringLiteral("%cERROR%c")) &&
+            !message.contains(QStringLiteral("Unable to lock Ruffle core"))) {
             LastError = message;
         }
     }
@@ -54,6 +61,9 @@ TShockwaveFlashEx::TShockwaveFlashEx(const std::filesystem::path& playerFolder, 
     : QWebEngineView(parent), poll_(new QTimer(this)) {
     setPage(new TPlayerPage(this));
     setContextMenuPolicy(Qt::NoContextMenu);
+    // Files dropped on the player are for the window around it (a project to open, photos to
+    // add); the page must never navigate to them.
+    setAcceptDrops(false);
     page()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     page()->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
     poll_->setInterval(kPollIntervalMs);
@@ -71,28 +81,47 @@ void TShockwaveFlashEx::PageFinished(bool ok) {
         return;
     }
     if (!ok) {
-        pageFailed_ = true;
-        emit PageLoaded(false);
-        if (!pendingMovie_.isEmpty()) {
-            emit MovieLoaded(false, QStringLiteral("the player page could not be opened"));
-        }
+        PageFailed(QStringLiteral("the player page could not be opened"));
         return;
     }
-    page()->runJavaScript(
-        QStringLiteral("!!(window.brv && window.brv.ready())"), [this](const QVariant& ready) {
-            pageReady_ = ready.toBool();
-            pageFailed_ = !pageReady_;
-            emit PageLoaded(pageReady_);
-            if (pageReady_) {
-                page()->runJavaScript(
-                    QStringLiteral("window.brv.setBackground(%1)").arg(JsString(BackgroundCss())));
-                if (!pendingMovie_.isEmpty()) {
-                    StartLoad();
-                }
-            } else if (!pendingMovie_.isEmpty()) {
-                emit MovieLoaded(false, QStringLiteral("the player files are missing"));
-            }
-        });
+    page()->runJavaScript(QStringLiteral("!!(window.brv && window.brv.ready())"),
+                          [this](const QVariant& ready) {
+                              if (!ready.toBool()) {
+                                  PageFailed(QStringLiteral("the player files are missing"));
+                                  return;
+                              }
+                              warmTicks_ = 0;
+                              WaitWarm();
+                          });
+}
+
+void TShockwaveFlashEx::PageFailed(const QString& error) {
+    pageFailed_ = true;
+    emit PageLoaded(false);
+    if (!pendingMovie_.isEmpty()) {
+        emit MovieLoaded(false, error);
+    }
+}
+
+// The page compiles the player by loading an empty movie; a movie asked for meanwhile waits, so
+// that it never races the warm-up. A warm-up that does not end in time does not block the player:
+// the next load tries on its own and reports what fails.
+void TShockwaveFlashEx::WaitWarm() {
+    page()->runJavaScript(QStringLiteral("window.brv.warmed()"), [this](const QVariant& warmed) {
+        if (!warmed.toBool() && ++warmTicks_ * kPollIntervalMs <= kLoadTimeoutMs) {
+            QTimer::singleShot(kPollIntervalMs, this, &TShockwaveFlashEx::WaitWarm);
+            return;
+        }
+        qCDebug(playerLog) << "player ready, warmed:" << warmed.toBool() << "after"
+                           << warmTicks_ * kPollIntervalMs << "ms of polling";
+        pageReady_ = true;
+        emit PageLoaded(true);
+        page()->runJavaScript(
+            QStringLiteral("window.brv.setBackground(%1)").arg(JsString(BackgroundCss())));
+        if (!pendingMovie_.isEmpty()) {
+            StartLoad();
+        }
+    });
 }
 
 void TShockwaveFlashEx::Movie(const QString& fileName) {
@@ -108,6 +137,8 @@ void TShockwaveFlashEx::StartLoad() {
     movie_ = pendingMovie_;
     pendingMovie_.clear();
     static_cast<TPlayerPage*>(page())->LastError.clear();
+    loadedSize_ = {};
+    loadedFrames_ = 0;
     // A query that changes with every load makes the player fetch the rewritten file anew.
     QUrl url = QUrl::fromLocalFile(movie_);
     url.setQuery(QStringLiteral("load=%1").arg(++loadNumber_));
@@ -137,6 +168,9 @@ void TShockwaveFlashEx::PollLoad() {
             emit MovieLoaded(false, error);
         } else if (status.value(QStringLiteral("ready")).toInt() == 2) {
             poll_->stop();
+            loadedSize_ = QSize(status.value(QStringLiteral("width")).toInt(),
+                                status.value(QStringLiteral("height")).toInt());
+            loadedFrames_ = status.value(QStringLiteral("frames")).toInt();
             emit MovieLoaded(true, QString());
         } else if (++pollTicks_ * kPollIntervalMs > kLoadTimeoutMs) {
             poll_->stop();
@@ -208,6 +242,7 @@ void TShockwaveFlashEx::WatchFocusProxy() {
         watchedProxy_->removeEventFilter(this);
     }
     watchedProxy_ = proxy;
+    proxy->setAcceptDrops(false);
     proxy->setMouseTracking(true);
     proxy->installEventFilter(this);
     connect(proxy, &QObject::destroyed, this, [this, proxy] {

@@ -61,10 +61,16 @@ class TShockwaveFlashEx : public QWebEngineView {
     // A position on the widget in movie pixels, by the current zoom.
     QPoint ToMovie(QPoint widgetPos) const;
 
+    // The player is open and its code compiled: a movie loads without further wait.
     bool PageReady() const { return pageReady_; }
+    // The size (movie pixels) and frame count of the last movie as the player read it, once
+    // MovieLoaded reported it loaded; empty and 0 before and while a movie loads.
+    QSize LoadedMovieSize() const { return loadedSize_; }
+    int LoadedFrames() const { return loadedFrames_; }
     bool LockMouseClick = false;
 
   signals:
+    // The page is open and the player compiled (ok), or the player cannot play at all.
     void PageLoaded(bool ok);
     void MovieLoaded(bool ok, const QString& error);
     void OnMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint moviePos);
@@ -79,6 +85,8 @@ class TShockwaveFlashEx : public QWebEngineView {
   private:
     void WatchFocusProxy();
     void PageFinished(bool ok);
+    void PageFailed(const QString& error);
+    void WaitWarm();
     void StartLoad();
     void PollLoad();
     bool FilterMouse(QEvent* event);
@@ -96,6 +104,9 @@ class TShockwaveFlashEx : public QWebEngineView {
     QObject* watchedProxy_ = nullptr;
     QTimer* poll_ = nullptr;
     int pollTicks_ = 0;
+    int warmTicks_ = 0;
+    QSize loadedSize_;
+    int loadedFrames_ = 0;
     int loadNumber_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,6 +28,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <QWebEngineView>
+#include <chrono>
 #include <exception>
 
 #include "compose/MakeButtonClick.h"
@@ -51,9 +53,11 @@ namespace {
 constexpr auto kCaption = "Brivanta Pro v1.1563";
 constexpr int kGalleryHeight = 185;
 constexpr QSize kPanelSize{100, 40};
+constexpr int kPanelPadding = 12;
 constexpr QSize kWaitingPanelSize{441, 241};
 constexpr int kRecentCount = 8;
 constexpr auto kRecentKey = "recentProjects";
+constexpr int kStartupPollMs = 15;
 
 // The command buttons of the "Flash Editor" page: the dialog each opens and the page it turns to.
 struct TCommandButton {
@@ -93,10 +97,45 @@ class TMessageCollector : public TBuildReporter {
     QStringList Messages;
 };
 
+// The first project file among dropped files, or an empty text.
+QString DroppedProject(const QMimeData* data) {
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile() &&
+            url.toLocalFile().endsWith(QStringLiteral(".fls"), Qt::CaseInsensitive)) {
+            return url.toLocalFile();
+        }
+    }
+    return {};
+}
+
+// Every gallery panel is as wide as the longest caption needs in the panels' bold font.
+QSize GalleryPanelSize() {
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int width = kPanelSize.width();
+    for (const TGalleryPage& page : GalleryPages()) {
+        for (const TGalleryItem& item : page.Items) {
+            const QString caption = QString::fromUtf8(item.Caption.data(), item.Caption.size());
+            width = std::max(width, metrics.horizontalAdvance(caption) + kPanelPadding);
+        }
+    }
+    return {width, kPanelSize.height()};
+}
+
 QPushButton* NamedButton(const char* name, const QString& caption, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     return button;
+}
+
+// The HTML template list, one name per item, as the pickers show it.
+QStringList HtmlTemplateList() {
+    QStringList templates;
+    for (const std::string_view name : HtmlTemplateNames()) {
+        templates.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
+    return templates;
 }
 
 }  // namespace
@@ -110,7 +149,8 @@ TForm1::TForm1(const TProgramFolder& folder, QWidget* parent)
     setObjectName(QStringLiteral("TForm1"));
     setAcceptDrops(true);
     folder_.EnsureTempFolder();
-    // The player page opens now, while the start-up step reads the pickers.
+    StartPickerRead();
+    // The player page opens now, while the pickers are read.
     FlashPlayer_ = new TShockwaveFlashEx(folder_.Root() / "ruffle");
     FlashPlayer_->setObjectName(QStringLiteral("FlashPlayer"));
 
@@ -203,6 +243,10 @@ QWidget* TForm1::BuildGallery() {
     suiPageControl2_ = new QTabWidget;
     suiPageControl2_->setObjectName(QStringLiteral("suiPageControl2"));
     suiPageControl2_->setFixedHeight(kGalleryHeight);
+    suiPageControl2_->setStyleSheet(
+        QStringLiteral("QToolButton { font-weight: bold; color: #0000ff; background: #e8ecf4;"
+                       " border: 1px solid #9aa4b8; } QToolButton:hover { background: #fff6d0; }"));
+    const QSize panelSize = GalleryPanelSize();
     int panelNumber = 0;
     for (const TGalleryPage& page : GalleryPages()) {
         auto* panels = new QWidget;
@@ -215,11 +259,8 @@ QWidget* TForm1::BuildGallery() {
             auto* panel = new QToolButton(panels);
             panel->setObjectName(QStringLiteral("suiImagePanel%1").arg(++panelNumber));
             panel->setText(QString::fromUtf8(item.Caption.data(), item.Caption.size()));
-            panel->setFixedSize(kPanelSize);
+            panel->setFixedSize(panelSize);
             panel->setCursor(Qt::PointingHandCursor);
-            panel->setStyleSheet(QStringLiteral(
-                "QToolButton { font-weight: bold; color: #0000ff; background: #e8ecf4;"
-                " border: 1px solid #9aa4b8; } QToolButton:hover { background: #fff6d0; }"));
             const QString name = QString::fromStdString(GalleryTemplateName(item));
             panel->setProperty("templateName", name);
             connect(panel, &QToolButton::clicked, this, [this, name] { LoadTemplate(name); });
@@ -299,7 +340,7 @@ QWidget* TForm1::BuildFlashEditor() {
     mousexy_->setObjectName(QStringLiteral("mousexy"));
     side->addWidget(mousexy_);
     connect(FlashPlayer_, &TShockwaveFlashEx::OnMouseMove, this, [this](auto, QPoint pos) {
-        mousexy_->setText(QStringLiteral("X: %1  Y: %2").arg(pos.x()).arg(pos.y()));
+        mousexy_->setText(QStringLiteral("[%1,%2]").arg(pos.x()).arg(pos.y()));
     });
     connect(
         FlashPlayer_, &TShockwaveFlashEx::MovieLoaded, this, [this](bool ok, const QString& error) {
@@ -404,25 +445,35 @@ void TForm1::HideWaiting() {
 
 // ---- start-up ----------------------------------------------------------------------------------
 
+void TForm1::StartPickerRead() {
+    pickerPercent_ = std::make_shared<std::atomic<int>>(0);
+    pickerRead_ = std::async(std::launch::async, [folder = folder_, percent = pickerPercent_] {
+        return ReadPickerPictures(folder, HtmlTemplateList(),
+                                  [&percent](int done) { percent->store(done); });
+    });
+}
+
 void TForm1::RunStartup() {
     if (startupDone_) {
         return;
     }
     ShowWaiting(QStringLiteral("Reading Templates 0%"));
-    int shown = -1;
+    int shown = 0;
     const auto progress = [this, &shown](int percent) {
         if (percent != shown) {
             shown = percent;
             flashplayerbulidinglabel_->setText(
                 QStringLiteral("Reading Templates %1%").arg(percent));
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
-    QStringList templates;
-    for (const std::string_view name : HtmlTemplateNames()) {
-        templates.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    // The pictures are read beside the window's own start (the constructor began it); the
+    // window keeps painting and the player page keeps opening meanwhile.
+    while (pickerRead_.wait_for(std::chrono::milliseconds(kStartupPollMs)) !=
+           std::future_status::ready) {
+        progress(pickerPercent_->load());
     }
-    pickers_ = ReadPickerImages(folder_, templates, progress);
+    pickers_ = ToPickerImages(pickerRead_.get());
     HtmlTemplateid_->clear();
     for (qsizetype i = 0; i < pickers_.HtmlTemplateNames.size(); ++i) {
         auto* item = new QListWidgetItem(pickers_.HtmlTemplateNames[i], HtmlTemplateid_);
@@ -735,23 +786,22 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-    for (const QUrl& url : event->mimeData()->urls()) {
-        if (url.isLocalFile() &&
-            url.toLocalFile().endsWith(QStringLiteral(".fls"), Qt::CaseInsensitive)) {
-            event->acceptProposedAction();
-            return;
-        }
+    if (!DroppedProject(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event) {
+    if (!DroppedProject(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
     }
 }
 
 void TForm1::dropEvent(QDropEvent* event) {
-    for (const QUrl& url : event->mimeData()->urls()) {
-        if (url.isLocalFile() &&
-            url.toLocalFile().endsWith(QStringLiteral(".fls"), Qt::CaseInsensitive)) {
-            event->acceptProposedAction();
-            LoadProjectFile(url.toLocalFile());
-            return;
-        }
+    const QString file = DroppedProject(event->mimeData());
+    if (!file.isEmpty()) {
+        event->acceptProposedAction();
+        LoadProjectFile(file);
     }
 }
 

@@ -5,8 +5,10 @@
 // box naming the file and what failed, and leaves the window usable with the previous movie.
 #include <QMainWindow>
 #include <QStringList>
+#include <atomic>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string_view>
 
@@ -76,9 +78,11 @@ class TForm1 : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
   private:
+    void StartPickerRead();
     void BuildMenu();
     QWidget* BuildGallery();
     QWidget* BuildFlashEditor();
@@ -109,6 +113,8 @@ class TForm1 : public QMainWindow {
     TBuildState state_;
     TRandomSource random_;
     TPickerImages pickers_;
+    std::shared_ptr<std::atomic<int>> pickerPercent_;
+    std::future<TPickerPictures> pickerRead_;
     QUndoStack* undo_;
     QString currentFile_;
     QString projectName_;

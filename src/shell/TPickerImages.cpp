@@ -1,5 +1,6 @@
 #include "shell/TPickerImages.h"
 
+#include <QHash>
 #include <QImageReader>
 #include <algorithm>
 #include <filesystem>
@@ -12,7 +13,7 @@ namespace brv {
 namespace {
 
 struct TIconStrip {
-    QList<QPixmap> TPickerImages::*List;
+    QList<QImage> TPickerPictures::*List;
     const char* File;
     QSize Size;
     int DonePercent;
@@ -20,10 +21,10 @@ struct TIconStrip {
 
 constexpr int kStripsStart = 20;
 const TIconStrip kIconStrips[] = {
-    {&TPickerImages::bssoundimage, "bssoundimage.gif", {100, 55}, 23},
-    {&TPickerImages::Percentloaderimage, "Percentloaderimage.gif", {100, 55}, 24},
-    {&TPickerImages::slideshowimage, "slideshowimage.gif", {60, 50}, 24},
-    {&TPickerImages::Mouseasimages, "Mouseasimages.gif", {100, 55}, 25},
+    {&TPickerPictures::bssoundimage, "bssoundimage.gif", {100, 55}, 23},
+    {&TPickerPictures::Percentloaderimage, "Percentloaderimage.gif", {100, 55}, 24},
+    {&TPickerPictures::slideshowimage, "slideshowimage.gif", {60, 50}, 24},
+    {&TPickerPictures::Mouseasimages, "Mouseasimages.gif", {100, 55}, 25},
 };
 constexpr int kSlotOneStart = 20;  // slot 1 runs from 20% ...
 constexpr int kSlotTwoStart = 50;  // ... slot 2 from 50%, both over 30 points of the slot-1 count
@@ -35,14 +36,14 @@ class TPictureCache {
     TPictureCache(const TProgramFolder& folder, QStringList& missing)
         : folder_(folder), missing_(missing) {}
 
-    // The picture of an asset folder name ("mc_thumb\\x.gif"), or a null pixmap.
-    QPixmap Read(const std::string& name) {
+    // The picture of an asset folder name ("mc_thumb\\x.gif"), or a null image.
+    QImage Read(const std::string& name) {
         const QString key = QString::fromStdString(name);
         const auto known = cache_.constFind(key);
         if (known != cache_.constEnd()) {
             return *known;
         }
-        QPixmap picture;
+        QImage picture;
         std::string relative = name;
         std::replace(relative.begin(), relative.end(), '\\', '/');
         const auto slash = relative.find('/');
@@ -52,7 +53,7 @@ class TPictureCache {
                 : folder_.FindAsset(TAssetFolder::McThumb, relative.substr(slash + 1));
         if (file) {
             QImageReader reader(QString::fromStdString(file->string()));
-            picture = QPixmap::fromImage(reader.read());
+            picture = reader.read();
         }
         if (picture.isNull()) {
             missing_.append(key);
@@ -64,32 +65,32 @@ class TPictureCache {
   private:
     const TProgramFolder& folder_;
     QStringList& missing_;
-    QHash<QString, QPixmap> cache_;
+    QHash<QString, QImage> cache_;
 };
 
-QPixmap Thumbnail(TPictureCache& cache, int32_t slot, int32_t index) {
+QImage Thumbnail(TPictureCache& cache, int32_t slot, int32_t index) {
     const std::string name = EffectThumbnailName(slot, index);
-    QPixmap picture = index == 0 ? QPixmap() : cache.Read(name);
+    QImage picture = index == 0 ? QImage() : cache.Read(name);
     return picture.isNull() ? cache.Read(std::string(kNoEffectThumbnail)) : picture;
 }
 
 }  // namespace
 
-QList<QPixmap> CutStrip(const QPixmap& strip, QSize size) {
-    QList<QPixmap> images;
+QList<QImage> CutStrip(const QImage& strip, QSize size) {
+    QList<QImage> images;
     for (int x = 0; size.width() > 0 && x + size.width() <= strip.width(); x += size.width()) {
         images.append(strip.copy(x, 0, size.width(), size.height()));
     }
     return images;
 }
 
-TPickerImages ReadPickerImages(const TProgramFolder& folder, const QStringList& htmlTemplates,
-                               const std::function<void(int)>& progress) {
-    TPickerImages images;
+TPickerPictures ReadPickerPictures(const TProgramFolder& folder, const QStringList& htmlTemplates,
+                                   const std::function<void(int)>& progress) {
+    TPickerPictures images;
     TPictureCache cache(folder, images.Missing);
     progress(kStripsStart);
     for (const TIconStrip& strip : kIconStrips) {
-        const QPixmap picture = cache.Read(std::string("mc_thumb\\") + strip.File);
+        const QImage picture = cache.Read(std::string("mc_thumb\\") + strip.File);
         images.*strip.List = CutStrip(picture, strip.Size);
         progress(strip.DonePercent);
     }
@@ -114,6 +115,39 @@ TPickerImages ReadPickerImages(const TProgramFolder& folder, const QStringList& 
     images.PageEffectID3image = images.PageEffectID2image;
     images.Missing.removeDuplicates();
     return images;
+}
+
+TPickerImages ToPickerImages(const TPickerPictures& pictures) {
+    QHash<qint64, QPixmap> made;  // by the image's shared data
+    const auto convert = [&made](const QList<QImage>& images) {
+        QList<QPixmap> pixmaps;
+        pixmaps.reserve(images.size());
+        for (const QImage& image : images) {
+            auto known = made.constFind(image.cacheKey());
+            if (known == made.constEnd()) {
+                known = made.insert(image.cacheKey(), QPixmap::fromImage(image));
+            }
+            pixmaps.append(*known);
+        }
+        return pixmaps;
+    };
+    TPickerImages images;
+    images.PageEffectIDimage = convert(pictures.PageEffectIDimage);
+    images.PageEffectID2image = convert(pictures.PageEffectID2image);
+    images.PageEffectID3image = images.PageEffectID2image;
+    images.bssoundimage = convert(pictures.bssoundimage);
+    images.Percentloaderimage = convert(pictures.Percentloaderimage);
+    images.slideshowimage = convert(pictures.slideshowimage);
+    images.Mouseasimages = convert(pictures.Mouseasimages);
+    images.HtmlTemplateNames = pictures.HtmlTemplateNames;
+    images.htmlpageimage = convert(pictures.htmlpageimage);
+    images.Missing = pictures.Missing;
+    return images;
+}
+
+TPickerImages ReadPickerImages(const TProgramFolder& folder, const QStringList& htmlTemplates,
+                               const std::function<void(int)>& progress) {
+    return ToPickerImages(ReadPickerPictures(folder, htmlTemplates, progress));
 }
 
 }  // namespace brv

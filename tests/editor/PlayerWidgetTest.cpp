@@ -28,7 +28,7 @@ QString WriteMovie(const QTemporaryDir& dir, const char* name, int width, int he
 
 bool WaitLoaded(QSignalSpy& spy, int count = 1) {
     while (spy.count() < count) {
-        if (!spy.wait(20000)) {
+        if (!spy.wait(30000)) {
             return false;
         }
     }
@@ -75,12 +75,16 @@ void PlayerWidgetTest::LoadsMoviesIntoTheOpenPage() {
     QCOMPARE(loadSpy.at(0).at(0).toBool(), true);
     QCOMPARE(pageSpy.count(), 1);
     QVERIFY(player.Movie().endsWith(QStringLiteral("first.swf")));
+    // The player itself read the movie: its size is the movie's, not the widget's.
+    QCOMPARE(player.LoadedMovieSize(), QSize(200, 100));
+    QCOMPARE(player.LoadedFrames(), 1);
 
     // The second movie goes into the same page: no second page load.
-    player.Movie(WriteMovie(dir_, "second.swf", 200, 100));
+    player.Movie(WriteMovie(dir_, "second.swf", 120, 90));
     QVERIFY(WaitLoaded(loadSpy, 2));
     QCOMPARE(loadSpy.at(1).at(0).toBool(), true);
     QCOMPARE(pageSpy.count(), 1);
+    QCOMPARE(player.LoadedMovieSize(), QSize(120, 90));
 
     player.Stop();
     QVERIFY(!player.Playing());

@@ -12,12 +12,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
+#include <QWindow>
 #include <functional>
 
 #include "editor/TShockwaveFlashEx.h"
@@ -33,6 +37,7 @@
 #include "shell/dialogs/TMovieClipform.h"
 #include "shell/dialogs/TSWFOptionForm.h"
 #include "shell/dialogs/Tdynamictextform.h"
+#include "shell/dialogs/Tslideshowform.h"
 
 using namespace brv;
 
@@ -45,6 +50,33 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+QStringList Entries(const QListWidget* list) {
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i) {
+        entries << list->item(i)->text();
+    }
+    return entries;
+}
+
+// Drops files over `target` as the window system delivers a drag: to the window, which hands it
+// to the widget under the pointer that takes drops.
+void DropFiles(QWidget& window, QWidget* target, const QStringList& files) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& file : files) {
+        urls << QUrl::fromLocalFile(file);
+    }
+    data.setUrls(urls);
+    const QPointF at = target->mapTo(&window, target->rect().center());
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.windowHandle(), &enter);
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.windowHandle(), &move);
+    QVERIFY(move.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.windowHandle(), &drop);
 }
 
 }  // namespace
@@ -307,6 +339,59 @@ class DialogBehaviourTest : public QObject {
         QCOMPARE(project.GetText("StaticImageText"), std::string("summer/beach.jpg"));
         QCOMPARE(project.GetPicture("staticimageprev").Width, 8);
         QVERIFY(options.findChild<QWidget*>("staticimagex")->isEnabled());
+    }
+
+    // Pictures dropped on the slideshow dialog join its photo list, wherever they land: on the
+    // list or on the preview player. Unreadable files are named; the list operations keep the
+    // order the user gives, and OK stores the list.
+    void picturesDroppedOnTheSlideshowDialogJoinTheList() {
+        QDir(dir_.path()).mkpath("photos/summer");
+        QDir(dir_.path()).mkpath("elsewhere");
+        QImage image(8, 6, QImage::Format_RGB32);
+        image.fill(QColor(10, 20, 30));
+        const QString inside = dir_.path() + "/photos/summer/beach.jpg";
+        const QString outside = dir_.path() + "/elsewhere/hills.jpg";
+        QVERIFY(image.save(inside));
+        QVERIFY(image.save(outside));
+        WriteFile(dir_.path() + "/elsewhere/notes.jpg", "not a picture");
+        TProject project;
+        project.SetItems("photogallerygrid", {"first.jpg"});
+        Tslideshowform form(project, *folder_);
+        form.resize(900, 600);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        QString told;
+        QTimer::singleShot(0, [&told] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            told = box->text();
+            box->accept();
+        });
+        auto* photos = form.findChild<QListWidget*>("photogallerygrid");
+        DropFiles(form, photos, {inside, dir_.path() + "/elsewhere/notes.jpg", inside});
+        QVERIFY2(told.contains("notes.jpg"), qPrintable(told));
+        DropFiles(form, form.Preview(), {outside});
+        QCOMPARE(Entries(photos),
+                 QStringList({"first.jpg", "summer/beach.jpg", QFileInfo(outside).filePath()}));
+        QCOMPARE(photos->currentRow(), 2);  // the last one added
+
+        form.findChild<QPushButton*>("photoup")->click();
+        QCOMPARE(Entries(photos),
+                 QStringList({"first.jpg", QFileInfo(outside).filePath(), "summer/beach.jpg"}));
+        QCOMPARE(photos->currentRow(), 1);
+        photos->setCurrentRow(0);
+        form.findChild<QPushButton*>("photoup")->click();   // already first: stays
+        form.findChild<QPushButton*>("Button23")->click();  // Remove
+        QCOMPARE(Entries(photos), QStringList({QFileInfo(outside).filePath(), "summer/beach.jpg"}));
+        QCOMPARE(photos->currentRow(), 0);
+        form.findChild<QPushButton*>("photodown")->click();
+        form.findChild<QPushButton*>("photodown")->click();  // already last: stays
+        QCOMPARE(Entries(photos), QStringList({"summer/beach.jpg", QFileInfo(outside).filePath()}));
+        QCOMPARE(photos->currentRow(), 1);
+        form.accept();
+        QCOMPARE(project.GetItems("photogallerygrid"),
+                 TItemList({"summer/beach.jpg", outside.toStdString()}));
     }
 
     void memoTextsReadAndWrite() {

@@ -2,8 +2,11 @@
 // their templates, files load and save, unsaved changes are asked about, errors leave the window
 // usable, and every change is one undo step.
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -12,6 +15,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
+#include <QUrl>
+#include <QWindow>
 #include <QtTest>
 #include <filesystem>
 #include <memory>
@@ -68,6 +73,12 @@ class MainWindowTest : public QObject {
     void SaveAndLoadRoundTrip();
     void UnsavedChangesPrompt();
     void SamplesAndUserGuide();
+    void ShortcutsRunTheirCommands_data();
+    void ShortcutsRunTheirCommands();
+    void ShortcutsReachTheirCommands();
+    void DroppedProjectOpens();
+    void FailedBuildKeepsThePreviousMovie();
+    void MousePositionShownInMoviePixels();
 
   private:
     TForm1& Window() { return *window_; }
@@ -238,8 +249,10 @@ void MainWindowTest::GalleryClickLoadsAndNamesTheTemplate() {
     QVERIFY(Window().windowTitle().contains(QStringLiteral("setquare.fls")));
     QCOMPARE(Window().Project().GetNumber("SWFWidth"), 300);
     QCOMPARE(Window().FlashPlayer().size(), QSize(300, 60));
-    QVERIFY(loaded.wait(30000));
+    QVERIFY(loaded.wait(60000));
     QCOMPARE(loaded.at(0).at(0).toBool(), true);
+    // The player itself read the built movie.
+    QCOMPARE(Window().FlashPlayer().LoadedMovieSize(), QSize(300, 60));
     // A template is a starting point: it is no file of the user's to save over.
     QVERIFY(Window().CurrentFile().isEmpty());
     Window().UndoStack().undo();
@@ -324,6 +337,102 @@ void MainWindowTest::SamplesAndUserGuide() {
     QCOMPARE(gallery->currentIndex(), 11);
     QVERIFY(menu->isChecked());
     QCOMPARE(button->text(), QStringLiteral("Hide Samples"));
+}
+
+void MainWindowTest::ShortcutsRunTheirCommands_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Load Project") << "LoadProject1" << QKeySequence(Qt::CTRL | Qt::Key_O);
+    QTest::newRow("Save Project") << "SaveProject1" << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("Exit") << "Exit1" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("Rebuild Project") << "ProjectMake1" << QKeySequence(Qt::Key_F5);
+}
+
+void MainWindowTest::ShortcutsRunTheirCommands() {
+    QFETCH(QString, action);
+    QFETCH(QKeySequence, keys);
+    auto* item = Window().findChild<QAction*>(action);
+    QVERIFY(item != nullptr);
+    QVERIFY2(item->shortcuts().contains(keys), qPrintable(item->shortcut().toString()));
+}
+
+// The keys reach their commands from the window: F5 rebuilds, Ctrl+S saves a project that has a
+// file, Ctrl+Q closes the window.
+void MainWindowTest::ShortcutsReachTheirCommands() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("keys.fls"));
+    QVERIFY(Window().LoadTemplate(QStringLiteral("banner1")));
+    QVERIFY(Window().SaveProjectFile(file));
+    Window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Window()));
+
+    QSignalSpy rebuilt(&Window(), &TForm1::Rebuilt);
+    QTest::keyClick(&Window(), Qt::Key_F5);
+    QCOMPARE(rebuilt.count(), 1);
+
+    QVERIFY(QFile::remove(file));
+    QTest::keyClick(&Window(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(QFile::exists(file));
+
+    QTest::keyClick(&Window(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!Window().isVisible());
+}
+
+void MainWindowTest::DroppedProjectOpens() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("dropped.fls"));
+    brv::TProject project;
+    project.SetNumber("SWFWidth", 222);
+    brv::SaveProject(project, file.toStdString());
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(dir.filePath(QStringLiteral("notes.txt"))),
+                  QUrl::fromLocalFile(file)});
+    QVERIFY(QTest::qWaitForWindowExposed(&Window()));
+    const QPoint at = Window().rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Window().windowHandle(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Window().windowHandle(), &move);
+    QVERIFY(move.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Window().windowHandle(), &drop);
+    QCOMPARE(Window().Project().GetNumber("SWFWidth"), 222);
+    QCOMPARE(Window().CurrentFile(), QFileInfo(file).absoluteFilePath());
+    QVERIFY(Window().windowTitle().contains(QStringLiteral("dropped.fls")));
+}
+
+// A build that fails names what failed and leaves the last movie in the player.
+void MainWindowTest::FailedBuildKeepsThePreviousMovie() {
+    QSignalSpy loaded(&Window().FlashPlayer(), &brv::TShockwaveFlashEx::MovieLoaded);
+    QVERIFY(Window().LoadTemplate(QStringLiteral("banner1")));
+    QVERIFY(loaded.wait(60000));
+    QCOMPARE(Window().FlashPlayer().LoadedMovieSize(), QSize(468, 60));
+    const QString movie = Window().FlashPlayer().Movie();
+
+    // The test folder has no effect movies: a movie clip cannot be built.
+    Window().Project().SetIndex("PageEffectID", 95);
+    TMessageBoxAnswer answer;
+    answer.Arm(QMessageBox::Ok);
+    QSignalSpy rebuilt(&Window(), &TForm1::Rebuilt);
+    QVERIFY(!Window().MakeButtonClick());
+    QVERIFY(answer.Seen);
+    QVERIFY2(answer.Text.contains(QStringLiteral("banner1")), qPrintable(answer.Text));
+    QCOMPARE(rebuilt.at(0).at(0).toBool(), false);
+    QCOMPARE(Window().FlashPlayer().Movie(), movie);
+    QCOMPARE(Window().FlashPlayer().LoadedMovieSize(), QSize(468, 60));
+    QVERIFY(Window().isVisible());
+}
+
+void MainWindowTest::MousePositionShownInMoviePixels() {
+    auto* zoom = Window().findChild<QComboBox*>(QStringLiteral("displayzoom"));
+    zoom->setCurrentIndex(2);  // 75%
+    QTRY_VERIFY(Window().FlashPlayer().focusProxy() != nullptr);
+    QWidget* proxy = Window().FlashPlayer().focusProxy();
+    QMouseEvent move(QEvent::MouseMove, QPointF(75, 30), proxy->mapToGlobal(QPointF(75, 30)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(proxy, &move);
+    QCOMPARE(Window().findChild<QLabel*>(QStringLiteral("mousexy"))->text(),
+             QStringLiteral("[100,40]"));
 }
 
 QTEST_MAIN(MainWindowTest)

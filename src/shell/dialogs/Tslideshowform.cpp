@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <array>
 
+#include "compose/slideshow/PhotoList.h"
 #include "project/UserFiles.h"
 #include "shell/dialogs/DialogParts.h"
 #include "shell/dialogs/FileField.h"
@@ -24,16 +25,44 @@ constexpr QSize kPhotoSize{200, 150};
 constexpr int kColorBorder = 1;
 constexpr int kFirstBorderMovie = 3;
 constexpr int kButtonSlideshowPage = 7;
-constexpr int kMaxEntry = 1000;
+constexpr std::string_view kPhotoList = "photogallerygrid";
 
 // Enabled exactly when there are photos (the other rules below refine some of them).
 constexpr std::array kWithPhotos = {
-    "bordernail",   "slideshoweffect", "photox",         "photoy",           "photowidth",
-    "photoheight",  "photoautoplay",   "photoposition",  "photogallerygrid", "Button23",
-    "thumbenabled", "thumbcorp",       "thumbroundrect", "photoborderindex"};
+    "bordernail",       "slideshoweffect", "photox",         "photoy",
+    "photowidth",       "photoheight",     "photoautoplay",  "photoposition",
+    "photogallerygrid", "Button23",        "photoup",        "photodown",
+    "thumbenabled",     "thumbcorp",       "thumbroundrect", "photoborderindex"};
 constexpr std::array kThumbControls = {"galleryx",    "galleryy",   "gallerythumbwidth",
                                        "galleryrow",  "gallerycol", "galleryspace",
                                        "thumbrandomr"};
+
+TItemList Entries(const QListWidget* list) {
+    TItemList items;
+    for (int i = 0; i < list->count(); ++i) {
+        items.push_back(list->item(i)->text().toStdString());
+    }
+    return items;
+}
+
+void ShowEntries(QListWidget* list, const TItemList& items, int current) {
+    const QSignalBlocker quiet(list);
+    list->clear();
+    for (const std::string& item : items) {
+        list->addItem(QString::fromStdString(item));
+    }
+    list->setCurrentRow(std::min(current, list->count() - 1));
+}
+
+QStringList LocalFiles(const QMimeData* data) {
+    QStringList files;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) {
+            files << url.toLocalFile();
+        }
+    }
+    return files;
+}
 
 }  // namespace
 
@@ -41,6 +70,7 @@ Tslideshowform::Tslideshowform(TProject& project, const TProgramFolder& folder, 
     : TPropertyDialog("Tslideshowform", project, folder, parent),
       preview_(new TPreviewPlayer(QStringLiteral("SlideShowPreview"), kPreviewSize, folder)) {
     setWindowTitle(tr("SlideShow&Thumb"));
+    setAcceptDrops(true);  // pictures dropped anywhere on the dialog join the photo list
     auto* pages = new QTabWidget;
     pages->setObjectName(QStringLiteral("suiPageControl3"));
     pages->addTab(PhotoPage(), tr("Photo Files"));
@@ -56,15 +86,27 @@ Tslideshowform::Tslideshowform(TProject& project, const TProgramFolder& folder, 
 QWidget* Tslideshowform::PhotoPage() {
     QListWidget* photos = List("photogallerygrid", 12);
     photos->setMinimumWidth(300);
-    photos->setAcceptDrops(true);
-    photos->viewport()->installEventFilter(this);
     connect(photos, &QListWidget::currentRowChanged, this, &Tslideshowform::ShowPhoto);
     QPushButton* add = Button("Button22", tr("Add New"));
     QPushButton* remove = Button("Button23", tr("Remove"));
     QPushButton* clear = Button("suiButton19", tr("Remove All"));
+    QPushButton* up = Button("photoup", tr("Move Up"));
+    QPushButton* down = Button("photodown", tr("Move Down"));
     connect(add, &QPushButton::clicked, this, &Tslideshowform::BrowsePhotos);
-    connect(remove, &QPushButton::clicked, this, &Tslideshowform::RemovePhoto);
-    connect(clear, &QPushButton::clicked, photos, &QListWidget::clear);
+    connect(remove, &QPushButton::clicked, this, [this] {
+        EditPhotoList([](TProject& project, int current) {
+            brv::RemovePhoto(project, current);
+            return current;
+        });
+    });
+    connect(clear, &QPushButton::clicked, this, [this] {
+        EditPhotoList([](TProject& project, int) {
+            RemoveAllPhotos(project);
+            return -1;
+        });
+    });
+    connect(up, &QPushButton::clicked, this, [this] { MoveCurrentPhoto(-1); });
+    connect(down, &QPushButton::clicked, this, [this] { MoveCurrentPhoto(+1); });
     photo_ = Label("Image2", tr("No photo"));
     photo_->setFixedSize(kPhotoSize);
     photo_->setAlignment(Qt::AlignCenter);
@@ -73,7 +115,8 @@ QWidget* Tslideshowform::PhotoPage() {
                                                      {tr("Height:"), Spin("photoheight")},
                                                      {{}, Check("thumbcorp", tr("Crop&&Fit"))},
                                                      {tr("Layer:"), Combo("photoposition")}});
-    return Across({Down({photos, Across({add, remove, clear})}), Down({photo_, size})});
+    return Across(
+        {Down({photos, Across({add, remove, clear}), Across({up, down})}), Down({photo_, size})});
 }
 
 QWidget* Tslideshowform::SlideshowPage() {
@@ -131,37 +174,41 @@ void Tslideshowform::BrowsePhotos() {
 }
 
 void Tslideshowform::AddPhotos(const QStringList& files) {
-    auto* photos = Find<QListWidget>("photogallerygrid");
     QStringList unreadable;
+    std::vector<std::string> readable;
     for (const QString& file : files) {
-        if (!TFileField::ReadProblem(file, TFileKind::Picture).isEmpty()) {
+        if (TFileField::ReadProblem(file, TFileKind::Picture).isEmpty()) {
+            readable.push_back(QFileInfo(file).absoluteFilePath().toStdString());
+        } else {
             unreadable << QDir::toNativeSeparators(file);
-            continue;
-        }
-        const QString full = QFileInfo(file).absoluteFilePath();
-        QString entry = QString::fromStdString(
-            StoreUserFileName(Folder(), full.toStdString(), TAssetFolder::Photos));
-        entry.truncate(kMaxEntry);
-        bool listed = false;
-        for (int i = 0; i < photos->count() && !listed; ++i) {
-            listed = photos->item(i)->text() == entry;
-        }
-        if (!listed) {
-            photos->addItem(entry);
         }
     }
+    EditPhotoList([this, &readable](TProject& project, int current) {
+        const int added = brv::AddPhotos(project, Folder(), readable);
+        return added > 0 ? static_cast<int>(project.GetItems(kPhotoList).size()) - 1 : current;
+    });
     if (!unreadable.isEmpty()) {
         QMessageBox::warning(this, tr("Brivanta"),
                              tr("These files cannot be read as JPEG pictures:\n%1")
                                  .arg(unreadable.join(QLatin1Char('\n'))));
     }
-    UpdateControls();
 }
 
-void Tslideshowform::RemovePhoto() {
+void Tslideshowform::MoveCurrentPhoto(int step) {
+    EditPhotoList([step](TProject& project, int current) {
+        return MovePhoto(project, current, current + step) ? current + step : current;
+    });
+}
+
+// While the dialog is open the photo list lives in its list widget; the list operations work on
+// the working copy of the project: the widget's entries go there, the operation runs, the result
+// comes back with the row the operation names as current.
+void Tslideshowform::EditPhotoList(const std::function<int(TProject&, int current)>& edit) {
     auto* photos = Find<QListWidget>("photogallerygrid");
-    delete photos->takeItem(photos->currentRow());
-    UpdateControls();
+    Working().SetItems(kPhotoList, Entries(photos));
+    const int current = edit(Working(), photos->currentRow());
+    ShowEntries(photos, Working().GetItems(kPhotoList), current);
+    ShowPhoto();
 }
 
 void Tslideshowform::ShowPhoto() {
@@ -226,25 +273,25 @@ void Tslideshowform::UpdateControls() {
     }
 }
 
-bool Tslideshowform::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
-        auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (drag->mimeData()->hasUrls()) {
-            drag->acceptProposedAction();
-            return true;
-        }
+void Tslideshowform::dragEnterEvent(QDragEnterEvent* event) {
+    if (!LocalFiles(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
     }
-    if (event->type() == QEvent::Drop) {
-        auto* drop = static_cast<QDropEvent*>(event);
-        QStringList files;
-        for (const QUrl& url : drop->mimeData()->urls()) {
-            files << url.toLocalFile();
-        }
-        drop->acceptProposedAction();
-        AddPhotos(files);
-        return true;
+}
+
+void Tslideshowform::dragMoveEvent(QDragMoveEvent* event) {
+    if (!LocalFiles(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
     }
-    return TPropertyDialog::eventFilter(watched, event);
+}
+
+void Tslideshowform::dropEvent(QDropEvent* event) {
+    const QStringList files = LocalFiles(event->mimeData());
+    if (files.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    AddPhotos(files);
 }
 
 }  // namespace brv

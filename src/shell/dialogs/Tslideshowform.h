@@ -1,6 +1,8 @@
 #pragma once
 // "SlideShow&Thumb": the photo list, the slideshow box and transition, the border and shape of
 // the photos, and the album thumbnails.
+#include <functional>
+
 #include "shell/dialogs/PropertyDialog.h"
 
 class QLabel;
@@ -16,11 +18,14 @@ class Tslideshowform : public TPropertyDialog {
 
     void UpdateControls() override;
     TPreviewPlayer* Preview() const { return preview_; }
-    // Adds picture files to the photo list as "Add New" does; unreadable files are reported.
+    // Adds picture files to the photo list as "Add New" does (also for files dropped anywhere on
+    // the dialog); unreadable files are reported by name.
     void AddPhotos(const QStringList& files);
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     QWidget* PhotoPage();
@@ -28,7 +33,8 @@ class Tslideshowform : public TPropertyDialog {
     QWidget* BorderPage();
     QWidget* ThumbPage();
     void BrowsePhotos();
-    void RemovePhoto();
+    void MoveCurrentPhoto(int step);
+    void EditPhotoList(const std::function<int(TProject&, int current)>& edit);
     void ShowPhoto();
     void PreviewTransition();
     void PreviewBorder();
