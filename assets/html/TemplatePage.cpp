@@ -21,6 +21,27 @@ std::string Vars(const TTemplateRow& row) {
            "; --head-to: " + Hex(p.HeadTo) + "; }\n";
 }
 
+// The topic titles are movies drawn in the user's topic colour, black unless changed: on a dark
+// panel they sit on a light pad so that they stay readable.
+constexpr std::string_view kTitlePad =
+    "{ background: rgba(255, 255, 255, 0.85); box-shadow: 0 0 0 3px rgba(255, 255, 255, 0.85); "
+    "border-radius: 2px; }\n";
+
+bool IsDark(TRgb c) {
+    constexpr int kMidGrey = 128;
+    return (c.R * 299 + c.G * 587 + c.B * 114) / 1000 < kMidGrey;
+}
+
+std::string TitlePadCss(const TTemplateRow& row) {
+    std::string css;
+    if (IsDark(PaletteOf(row).Surface)) {
+        css += ".topic .topic-movie " + std::string(kTitlePad);
+    } else if (row.Layout == TLayout::Magazine) {
+        css += ".lead .topic .topic-movie " + std::string(kTitlePad);
+    }
+    return css;
+}
+
 // Rules every layout shares: the ground, type, links, the movie, the topics, the credit.
 constexpr std::string_view kBaseCss = R"(* { box-sizing: border-box; }
 html { -webkit-text-size-adjust: 100%; }
@@ -55,11 +76,12 @@ constexpr std::string_view kSidebarCss =
     R"(.shell { display: grid; grid-template-columns: 250px 1fr; min-height: 100vh; }
 .side { background: linear-gradient(180deg, var(--head-from), var(--head-to)); color: #fff; padding: 32px 20px; }
 .side h1 { margin: 0 0 24px; font-size: 1.6rem; }
-.side .site-links a, .side .site-links span { display: block; margin: 4px 0; }
+.side .site-links { display: block; font-size: 0; }
+.side .site-links a, .side .site-links span { display: block; margin: 4px 0; font-size: 0.95rem; }
 .side .site-links a:hover, .side .site-links a.current { background: rgba(255, 255, 255, 0.2); color: #fff; }
 .content { padding: 8px 32px 0; min-width: 0; }
 .topics { display: grid; gap: 16px; }
-@media (max-width: 760px) { .shell { grid-template-columns: 1fr; } .side { padding: 20px 16px; } .side h1 { margin-bottom: 10px; } .side .site-links a, .side .site-links span { display: inline-block; } .content { padding: 0 16px; } }
+@media (max-width: 760px) { .shell { grid-template-columns: 1fr; } .side { padding: 20px 16px; } .side h1 { margin-bottom: 10px; } .side .site-links a, .side .site-links span { display: inline-block; margin-right: 4px; } .content { padding: 0 16px; } }
 )";
 
 constexpr std::string_view kCardsCss =
@@ -67,20 +89,20 @@ constexpr std::string_view kCardsCss =
 .band h1 { margin: 0 0 12px; font-size: clamp(1.8rem, 5vw, 3rem); }
 .band .site-links a:hover, .band .site-links a.current { background: #fff; color: var(--head-from); }
 .band .movie { margin: 20px 0 0; padding-bottom: 28px; }
-.topics { display: grid; grid-template-columns: repeat(auto-fit, minmax(230px, 1fr)); gap: 20px; margin: 28px auto; }
-.topic { border-top: 4px solid var(--accent); }
+.topics { display: flex; flex-wrap: wrap; gap: 20px; margin: 28px auto; }
+.topic { flex: 1 1 280px; border-top: 4px solid var(--accent); }
 )";
 
 constexpr std::string_view kMagazineCss =
     R"(.top { display: flex; flex-wrap: wrap; align-items: center; justify-content: space-between; gap: 8px; padding: 18px 0; border-bottom: 3px solid var(--accent); }
 .top h1 { margin: 0; font-size: clamp(1.5rem, 4vw, 2.2rem); }
-.lead { display: grid; grid-template-columns: minmax(0, 3fr) minmax(0, 2fr); gap: 24px; align-items: start; margin: 24px 0; }
+.lead { display: grid; grid-template-columns: minmax(0, 3fr) minmax(0, 2fr); gap: 24px; align-items: stretch; margin: 24px 0; }
 .lead .movie { margin: 0; }
 .lead .topic { background: linear-gradient(160deg, var(--head-from), var(--head-to)); color: #fff; }
 .lead .topic h2, .lead .topic p { color: #fff; }
 .topics { display: grid; grid-template-columns: repeat(4, minmax(0, 1fr)); gap: 16px; margin-bottom: 24px; }
 @media (max-width: 900px) { .topics { grid-template-columns: repeat(2, minmax(0, 1fr)); } }
-@media (max-width: 640px) { .lead, .topics { grid-template-columns: 1fr; } }
+@media (max-width: 640px) { .lead, .topics { grid-template-columns: minmax(0, 1fr); } }
 )";
 
 constexpr std::string_view kPaperCss =
@@ -201,7 +223,7 @@ std::string TemplatePageHtml(const TTemplateRow& row) {
            std::to_string(row.MovieWidth) + "</FlashWidth> <FlashReplace>" + heightAttribute +
            "</FlashReplace> -->\n<style>\n" + Vars(row) +
            "body { font-family: " + std::string(FontStackOf(row)) + "; }\n" +
-           std::string(kBaseCss) + std::string(LayoutCss(row.Layout)) +
+           std::string(kBaseCss) + std::string(LayoutCss(row.Layout)) + TitlePadCss(row) +
            "</style>\n</head>\n<body>\n" + Body(row) + "</body>\n</html>\n";
 }
 
