@@ -22,6 +22,15 @@ BRV_BUILD_PACKAGES=(build-essential cmake pkg-config zlib1g-dev libjpeg62-turbo-
     fonts-liberation fonts-dejavu-core ccache qt6-base-dev qt6-webengine-dev)
 BRV_TEST_PACKAGES=(chromium clang libclang-rt-14-dev sox lame fonts-dejavu xvfb xauth tidy)
 
+# brv_phase <title>: prints the title, and how long the phase before it took.
+brv_phase() {
+    local now=$SECONDS
+    [ -n "${BRV_PHASE_NAME:-}" ] && echo "   (${BRV_PHASE_NAME}: $((now - BRV_PHASE_START)) s)"
+    BRV_PHASE_NAME="$1"
+    BRV_PHASE_START=$now
+    echo "== $1"
+}
+
 # Node packages of the player harness, from the committed lockfile.
 brv_npm_install() {
     if ! command -v npm >/dev/null 2>&1; then
@@ -33,9 +42,12 @@ brv_npm_install() {
 }
 
 # brv_build <build dir> [cmake options...]
+# Optimised with line tables only: full debug tables double the compile time of a test file.
 brv_build() {
     local dir="$1"
     shift
-    cmake -S "$BRV_ROOT" -B "$BRV_ROOT/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake -S "$BRV_ROOT" -B "$BRV_ROOT/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+        "$@" >/dev/null
     cmake --build "$BRV_ROOT/$dir" -j "$BRV_JOBS"
 }

@@ -10,7 +10,7 @@ if ! command -v clang++ >/dev/null 2>&1; then
     exit 0
 fi
 CC=clang CXX=clang++ cmake -S "$BRV_ROOT" -B "$BRV_ROOT/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DBRV_FUZZ=ON -DBRV_BUILD_TESTS=OFF -DBRV_BUILD_BENCHMARKS=OFF >/dev/null
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1" -DBRV_FUZZ=ON -DBRV_BUILD_TESTS=OFF -DBRV_BUILD_BENCHMARKS=OFF >/dev/null
 # Only the fuzz targets (and the layers they link) are built in this configuration.
 targets=()
 for src in "$BRV_ROOT"/tests/fuzz/fuzz_*.cpp; do
@@ -29,6 +29,6 @@ for name in "${targets[@]}"; do
         echo "$name failed: the input that failed is named above (crash-*, timeout-* or oom-*)"
         exit 1
     fi
-    tail -n 5 "$log"
+    echo "   $(grep -Eo 'Done [0-9]+ runs in [0-9]+ second' "$log" | tail -n 1)"
     rm -rf "$work"
 done

@@ -127,7 +127,8 @@ std::string Movie(const TTemplateRow& row) {
            "width=\"" +
            width + "\" " + height +
            "><param name=\"movie\" value=\"flash.swf\"><param name=\"quality\" value=\"high\">"
-           "<param name=\"wmode\" value=\"transparent\"></object></div>\n";
+           "<param name=\"wmode\" value=\"transparent\">"
+           "<param name=\"allowScriptAccess\" value=\"sameDomain\"></object></div>\n";
 }
 
 std::string Topic(int k) {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -37,6 +38,10 @@ class TTemporaryFile {
   public:
     explicit TTemporaryFile(const std::filesystem::path& target)
         : target_(target), path_(target.string() + ".XXXXXX") {
+        std::error_code ignored;
+        if (std::filesystem::is_directory(target_, ignored)) {
+            throw ProjectError(target_.string(), "cannot replace it: it is a folder");
+        }
         fd_ = ::mkstemp(path_.data());
         if (fd_ < 0) {
             throw ProjectError(target_.string(),
@@ -54,11 +59,21 @@ class TTemporaryFile {
         }
     }
 
-    int Descriptor() const { return fd_; }
+    // Writes `bytes` (through `write` when given) into the file.
+    void Fill(std::span<const uint8_t> bytes, const TWriteBytes& write) {
+        try {
+            if (write) {
+                write(fd_, bytes);
+            } else {
+                WriteAll(fd_, bytes);
+            }
+        } catch (const std::exception& e) {
+            throw ProjectError(target_.string(), std::string("cannot write the file: ") + e.what());
+        }
+    }
 
-    // Gives the new file the old one's permissions (or rw-r--r--), flushes it to disk, closes it
-    // and renames it over the target.
-    void Commit() {
+    // Flushes and closes the file; it is renamed over the target by Commit.
+    void Flush() {
         struct stat old {};
         const mode_t mode = ::stat(target_.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
         if (::fchmod(fd_, mode) != 0 || ::fsync(fd_) != 0) {
@@ -68,6 +83,14 @@ class TTemporaryFile {
         fd_ = -1;
         if (::close(fd) != 0) {
             Fail("cannot close the new file");
+        }
+    }
+
+    // Gives the new file the old one's permissions (or rw-r--r--), flushes it to disk, closes it
+    // and renames it over the target.
+    void Commit() {
+        if (fd_ >= 0) {
+            Flush();
         }
         if (::rename(path_.c_str(), target_.c_str()) != 0) {
             Fail("cannot replace it with the new file");
@@ -111,16 +134,21 @@ std::vector<uint8_t> ReadProjectFileBytes(const std::filesystem::path& fileName)
 void WriteFileReplacing(const std::filesystem::path& target, std::span<const uint8_t> bytes,
                         const TWriteBytes& write) {
     TTemporaryFile file(target);
-    try {
-        if (write) {
-            write(file.Descriptor(), bytes);
-        } else {
-            WriteAll(file.Descriptor(), bytes);
-        }
-    } catch (const std::exception& e) {
-        throw ProjectError(target.string(), std::string("cannot write the file: ") + e.what());
-    }
+    file.Fill(bytes, write);
     file.Commit();
+}
+
+void WriteFilesReplacing(std::span<const TFileToWrite> files, const TWriteBytes& write) {
+    std::vector<std::unique_ptr<TTemporaryFile>> staged;
+    for (const TFileToWrite& file : files) {
+        staged.push_back(std::make_unique<TTemporaryFile>(file.Target));
+        staged.back()->Fill(
+            {reinterpret_cast<const uint8_t*>(file.Bytes.data()), file.Bytes.size()}, write);
+        staged.back()->Flush();
+    }
+    for (const std::unique_ptr<TTemporaryFile>& file : staged) {
+        file->Commit();
+    }
 }
 
 }  // namespace brv

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace brv {
@@ -21,5 +22,15 @@ using TWriteBytes = std::function<void(int fd, std::span<const uint8_t> bytes)>;
 // writing in between (tests use it to fail half-way).
 void WriteFileReplacing(const std::filesystem::path& target, std::span<const uint8_t> bytes,
                         const TWriteBytes& write = {});
+
+struct TFileToWrite {
+    std::filesystem::path Target;
+    std::string Bytes;
+};
+
+// Replaces several files as one step: every file is written and flushed beside its target first,
+// and only then are they renamed over their targets, in order. A failure while writing (a folder
+// in the way, a full disk) leaves every target as it was; ProjectError names the file that failed.
+void WriteFilesReplacing(std::span<const TFileToWrite> files, const TWriteBytes& write = {});
 
 }  // namespace brv

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "project/FileBytes.h"
+#include "project/FormatTagEscape.h"
 #include "project/IntegerText.h"
 #include "project/Project.h"
 #include "project/ProjectError.h"
@@ -80,7 +81,8 @@ class TProjectFileReader {
             if (!section.ClearWhenMissing && !Contains(open)) {
                 continue;
             }
-            const std::string content = ExtractBetween(text_, open, "</" + section.Tag + ">");
+            const std::string content =
+                UnescapeFormatTags(ExtractBetween(text_, open, "</" + section.Tag + ">"));
             if (section.Part == TSectionPart::Lines) {
                 project_.SetItems(section.Control, SplitLines(content));
             } else {
@@ -142,7 +144,8 @@ class TProjectFileReader {
         font.Italic = Contains("<FontItalic" + suffix + ">True");
         const std::string nameOpen = "<FontName" + suffix + ">";
         if (Contains(nameOpen)) {
-            font.Name = ExtractBetween(text_, nameOpen, "</FontName" + suffix + ">");
+            font.Name =
+                UnescapeFormatTags(ExtractBetween(text_, nameOpen, "</FontName" + suffix + ">"));
         }
         project_.SetFont(control, font);
     }
@@ -195,7 +198,7 @@ class TProjectFileReader {
                 break;
             }
             case TControlKind::Text:
-                project_.SetValue(index, value);
+                project_.SetValue(index, UnescapeFormatTags(value));
                 break;
             default:
                 break;

@@ -1,5 +1,6 @@
 #include "project/ProjectWriter.h"
 
+#include "project/FormatTagEscape.h"
 #include "project/Project.h"
 #include "project/ProjectSections.h"
 #include "project/TextEncoding.h"
@@ -14,7 +15,7 @@ std::string RecordValue(const TControlDef& def, const TControlValue& value) {
         return std::get<bool>(value) ? "True" : "False";
     }
     if (def.Kind == TControlKind::Text) {
-        return std::get<std::string>(value);
+        return EscapeFormatTags(std::get<std::string>(value));
     }
     return std::to_string(std::get<int32_t>(value));
 }
@@ -53,20 +54,20 @@ void AppendSection(std::string& text, const TProject& project, const TProjectSec
                 text += Tagged("FontItalic" + section.Tag, "True");
                 text += kLineEnd;
             }
-            text += Tagged("FontName" + section.Tag, font.Name);
+            text += Tagged("FontName" + section.Tag, EscapeFormatTags(font.Name));
             break;
         }
         case TSectionPart::Lines: {
             std::string lines;
             for (const std::string& item : project.GetItems(section.Control)) {
-                lines += item;
+                lines += EscapeFormatTags(item);
                 lines += kLineEnd;
             }
             text += Tagged(section.Tag, lines);
             break;
         }
         case TSectionPart::Memo:
-            text += Tagged(section.Tag, project.GetMemo(section.Control));
+            text += Tagged(section.Tag, EscapeFormatTags(project.GetMemo(section.Control)));
             break;
     }
     text += kLineEnd;

@@ -90,8 +90,8 @@ std::optional<int32_t> DecimalValue(std::string_view text) {
     return value;
 }
 
-// Step 11: the movie's height at the template's width. A width that is not a number, or a movie
-// without a width, leaves the template's height as it is.
+// Step 11: the movie's height at the template's width, and its proportions. A width that is not a
+// number, or a movie without a width, leaves the template's height as it is.
 std::string FitMovieHeight(std::string text, std::string_view heightText,
                            std::string_view widthText, const TProject& project) {
     const auto width = DecimalValue(widthText);
@@ -100,7 +100,12 @@ std::string FitMovieHeight(std::string text, std::string_view heightText,
         return text;
     }
     const int64_t height = int64_t{*width} * project.GetNumber("SWFHeight") / movieWidth;
-    return ReplaceAll(text, heightText, "HEIGHT=\"" + std::to_string(height) + "\"");
+    // Where the page is narrower than the movie (a phone), the movie keeps its proportions
+    // instead of a band of empty page above and below it.
+    const std::string ratio = std::to_string(*width) + " / " + std::to_string(height);
+    return ReplaceAll(text, heightText,
+                      "HEIGHT=\"" + std::to_string(height) + "\" style=\"aspect-ratio: " + ratio +
+                          "; height: auto\"");
 }
 
 }  // namespace

@@ -64,8 +64,9 @@ class TSiteWriter {
         std::error_code error;
         fs::create_directories(folder, error);
         if (error || !fs::is_directory(folder)) {
-            throw ProjectError(folder.string(), "cannot create the folder: " +
-                                                    (error ? error.message() : "a file is in the way"));
+            throw ProjectError(
+                folder.string(),
+                "cannot create the folder: " + (error ? error.message() : "a file is in the way"));
         }
     }
 
@@ -74,6 +75,18 @@ class TSiteWriter {
         MakeFolder(target.parent_path());
         WriteFileReplacing(target, bytes);
         result_.Files.push_back(target);
+    }
+
+    // Several files replaced as one step: all are written before any is renamed into place.
+    void WriteTogether(std::vector<TFileToWrite> files) {
+        for (TFileToWrite& file : files) {
+            file.Target = root_ / file.Target;
+            MakeFolder(file.Target.parent_path());
+        }
+        WriteFilesReplacing(files);
+        for (const TFileToWrite& file : files) {
+            result_.Files.push_back(file.Target);
+        }
     }
 
     void Copy(const fs::path& source, const fs::path& relative) {
@@ -133,10 +146,6 @@ std::string PublishedText(const TWorkingPage& page, const std::string& movieName
     return ReplaceInOnePass(page.Text, references);
 }
 
-std::span<const uint8_t> Bytes(const std::string& text) {
-    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
-}
-
 }  // namespace
 
 TPublishResult PublishSite(const TProject& project, const TProgramFolder& folder,
@@ -165,10 +174,14 @@ TPublishResult PublishSite(const TProject& project, const TProgramFolder& folder
     if (options.IncludePlayer) {
         CopyPlayer(writer, folder);
     }
-    // The pages, last.
+    // The pages, last and together: they link to each other.
+    std::vector<TFileToWrite> pageFiles;
     for (const TWorkingPage& page : pages) {
-        writer.Write(PageFileName(page.Number),
-                     Bytes(PublishedText(page, movieName, options.IncludePlayer)));
+        pageFiles.push_back(
+            {PageFileName(page.Number), PublishedText(page, movieName, options.IncludePlayer)});
+    }
+    writer.WriteTogether(std::move(pageFiles));
+    for (const TWorkingPage& page : pages) {
         result.Pages.push_back(page.Number);
     }
     return result;

@@ -11,7 +11,8 @@
 //
 // The caller rebuilds first (which regenerates the working pages). Every file is replaced
 // whole, and only files of this layout are written; the pages come last, so a failure half way
-// (named in the error) leaves no page that refers to a missing file.
+// (named in the error) leaves no page that refers to a missing file; the pages, which link to
+// each other, are written all or none.
 #include <filesystem>
 #include <vector>
 

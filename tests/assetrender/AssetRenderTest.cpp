@@ -1,7 +1,7 @@
 // The whole asset set in the player, one browser for all: every movie plays without a player
-// error and shows something; no two movies show the same picture; and one movie of each style of
-// each moving family shows two different pictures at two moments. Pictures are small (the longer
-// side 64 px) to keep the batch quick.
+// error at its design size and shows something; no two movies show the same picture; and one
+// movie of each style of each moving family shows two different pictures at two moments of the
+// same load. Pictures are small (the longer side 64 px) to keep the batch quick.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -26,19 +26,23 @@ using test::RenderResult;
 
 constexpr int kSide = 64;
 
-struct TPlan {
-    const TAssetRow* Row;
-    bool SecondMoment;
-};
+constexpr double kFirstMoment = 0.45, kSecondMoment = 0.8;  // shares of the family's loop
 
-RenderJob Job(const fs::path& movie, const TAssetRow& row, double loopShare) {
+double MomentMs(const TAssetRow& row, double loopShare) {
     const TFamilyInfo& info = FamilyInfo(row.Family);
+    return 1000.0 * std::max(info.Frames * loopShare, 2.0) / info.Fps;
+}
+
+RenderJob Job(const fs::path& movie, const TAssetRow& row, bool secondMoment) {
     RenderJob job;
     job.movie = movie;
     const double scale = static_cast<double>(kSide) / std::max(row.Width, row.Height);
     job.width = std::max(4, static_cast<int>(row.Width * scale));
     job.height = std::max(4, static_cast<int>(row.Height * scale));
-    job.atMs = 1000.0 * std::max(info.Frames * loopShare, 2.0) / info.Fps;
+    job.atMs = MomentMs(row, kFirstMoment);
+    if (secondMoment) {
+        job.laterMs.push_back(MomentMs(row, kSecondMoment));
+    }
     return job;
 }
 
@@ -59,7 +63,7 @@ TEST(AssetRender, EveryMoviePlaysShowsSomethingAndDiffersFromTheOthers) {
         fs::temp_directory_path() / ("brv-assetrender-" + std::to_string(::getpid()));
     fs::create_directories(scratch);
     std::vector<RenderJob> jobs;
-    std::vector<TPlan> plans;
+    std::vector<const TAssetRow*> rows;
     std::set<std::pair<TFamily, int>> styleSeen;
     for (const TAssetRow& row : AssetRows()) {
         const fs::path file = scratch / (std::string(row.Name) + ".swf");
@@ -67,31 +71,27 @@ TEST(AssetRender, EveryMoviePlaysShowsSomethingAndDiffersFromTheOthers) {
         std::ofstream(file, std::ios::binary)
             .write(reinterpret_cast<const char*>(movie.data()),
                    static_cast<std::streamsize>(movie.size()));
-        jobs.push_back(Job(file, row, 0.45));
-        plans.push_back({&row, false});
         const TFamilyInfo& info = FamilyInfo(row.Family);
         const TLook look = MakeLook(row, info.Styles);
-        if (info.Animates && styleSeen.insert({row.Family, look.Variant}).second) {
-            jobs.push_back(Job(file, row, 0.8));
-            plans.push_back({&row, true});
-        }
+        const bool secondMoment =
+            info.Animates && styleSeen.insert({row.Family, look.Variant}).second;
+        jobs.push_back(Job(file, row, secondMoment));
+        rows.push_back(&row);
     }
     const std::vector<RenderResult> results = test::RenderMovies(jobs);
     ASSERT_EQ(results.size(), jobs.size());
 
     std::map<std::vector<uint8_t>, std::string> pictures;
-    std::map<std::string, const RenderResult*> firstMoment;
     for (size_t i = 0; i < results.size(); ++i) {
-        const TAssetRow& row = *plans[i].Row;
+        const TAssetRow& row = *rows[i];
         const RenderResult& result = results[i];
         SCOPED_TRACE(row.Name);
         ASSERT_TRUE(result.ok) << result.error;
-        if (plans[i].SecondMoment) {
-            const RenderResult* first = firstMoment.at(row.Name);
-            EXPECT_NE(first->image.rgba, result.image.rgba) << "does not move";
-            continue;
+        EXPECT_EQ(result.movieWidth, row.Width) << "design width";
+        EXPECT_EQ(result.movieHeight, row.Height) << "design height";
+        for (const test::RenderedImage& later : result.laterImages) {
+            EXPECT_NE(result.image.rgba, later.rgba) << "does not move";
         }
-        firstMoment[row.Name] = &result;
         if (row.Family == TFamily::Placeholder) {
             continue;  // blank on purpose
         }

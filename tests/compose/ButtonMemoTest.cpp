@@ -4,8 +4,7 @@
 // and content.
 #include <gtest/gtest.h>
 
-#include "ComposeTestSupport.h"
-#include "MovieStructure.h"
+#include "ButtonTestSupport.h"
 #include "StepRun.h"
 #include "flash/FlashButton.h"
 
@@ -32,16 +31,10 @@ Strings Joined(Strings a, const Strings& b) {
     return a;
 }
 
-class ButtonMemoTest : public ::testing::Test {
+class ButtonMemoTest : public TButtonBuildTest {
   protected:
-    TProgramFolderFixture home;
-    TBuildRun run{home.Folder()};
-    TProject project;
-
     void SetUp() override {
-        WriteStandInMovie(home.Path("resources/Button1.swf"), 52, 42, 0x3366CC);
-        WriteStandInMovie(home.Path("resources/Button1over.swf"), 52, 42, 0xCC6633);
-        WriteStandInMovie(home.Path("resources/Button2_1.swf"), 95, 95, 0x33CC66);
+        TButtonBuildTest::SetUp();
         // A panel of 210 x 110 (memo box 200 x 100) and a full-page panel.
         WriteStandInMovie(home.Path("resources/panel1_p.swf"), 210, 110, 0xEEEEEE);
         WriteStandInMovie(home.Path("resources/panel47_p.swf"), 410, 310, 0xDDDDDD);
@@ -50,18 +43,6 @@ class ButtonMemoTest : public ::testing::Test {
         project.SetIndex("buttonindex" + std::to_string(number), style);
         project.SetBool("buttonmemocheckbox" + std::to_string(number), true);
         project.SetMemo("buttonmemo" + std::to_string(number), memo);
-    }
-    TMovieStructure Build() {
-        const TBuildResult result = run.Run(project);
-        EXPECT_TRUE(result.Succeeded)
-            << (run.Reporter.Messages.empty() ? std::string() : run.Reporter.Messages.back());
-        return TMovieStructure(result.MovieFile);
-    }
-    static const TTimelineSeen& Content(const TMovieStructure& movie) {
-        return movie.SpriteAt(movie.SpriteAt(movie.Main(), 1300), 1);
-    }
-    static uint16_t ButtonID(const TMovieStructure& movie, int number) {
-        return Content(movie).PlacedAt(static_cast<uint16_t>(970 + number))->CharacterID;
     }
     static const TTimelineSeen& Entrance(const TMovieStructure& movie, int number) {
         return movie.SpriteAt(Content(movie), static_cast<uint16_t>(930 + number));

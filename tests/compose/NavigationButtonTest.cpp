@@ -3,8 +3,7 @@
 // the three kinds of button, with link addresses from outside.
 #include <gtest/gtest.h>
 
-#include "ComposeTestSupport.h"
-#include "MovieStructure.h"
+#include "ButtonTestSupport.h"
 #include "compose/buttons/LinkAddress.h"
 #include "flash/FlashButton.h"
 #include "project/FileBytes.h"
@@ -18,32 +17,8 @@ constexpr int kRollOver = ButtonConditionIndex::IdleToOverUp;
 constexpr int kRollOut = ButtonConditionIndex::OverUpToIdle;
 constexpr int kRelease = ButtonConditionIndex::OverDownToOverUp;
 
-class NavigationButtonTest : public ::testing::Test {
+class NavigationButtonTest : public TButtonBuildTest {
   protected:
-    TProgramFolderFixture home;
-    TBuildRun run{home.Folder()};
-    TProject project;
-
-    void SetUp() override {
-        // Style 1 (52 x 42, with a rolled-over look) and style 2 (95 x 95, without one).
-        WriteStandInMovie(home.Path("resources/Button1.swf"), 52, 42, 0x3366CC);
-        WriteStandInMovie(home.Path("resources/Button1over.swf"), 52, 42, 0xCC6633);
-        WriteStandInMovie(home.Path("resources/Button2_1.swf"), 95, 95, 0x33CC66);
-    }
-
-    TMovieStructure Build() {
-        const TBuildResult result = run.Run(project);
-        EXPECT_TRUE(result.Succeeded)
-            << (run.Reporter.Messages.empty() ? std::string() : run.Reporter.Messages.back());
-        return TMovieStructure(result.MovieFile);
-    }
-    // The button content sprite: in the entrance sprite at depth 1300.
-    static const TTimelineSeen& Content(const TMovieStructure& movie) {
-        return movie.SpriteAt(movie.SpriteAt(movie.Main(), 1300), 1);
-    }
-    static uint16_t ButtonID(const TMovieStructure& movie, int number) {
-        return Content(movie).PlacedAt(static_cast<uint16_t>(970 + number))->CharacterID;
-    }
     // Where the look of button `number` lies: its placement inside the normal-look sprite.
     static const TPlaceSeen& Look(const TMovieStructure& movie, int number) {
         return *movie.SpriteAt(Content(movie), static_cast<uint16_t>(950 + number)).PlacedAt(1);

@@ -9,8 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <type_traits>
-#include <variant>
 
 #include "project/Project.h"
 #include "project/ProjectError.h"
@@ -64,34 +62,6 @@ bool Load(brv::TProject& project, const fs::path& file, const brv::TProgramFolde
     return true;
 }
 
-// The file keeps texts as they are, between tags: a text that holds a tag of its own ("<Memo>",
-// "</Value>", ...) cannot come back unchanged. Projects with such texts are only loaded.
-bool HoldsTagText(const brv::TProject& project) {
-    for (size_t i = 0; i < project.Controls().Size(); ++i) {
-        const bool tagged = std::visit(
-            [](const auto& value) {
-                using T = std::decay_t<decltype(value)>;
-                if constexpr (std::is_same_v<T, std::string>) {
-                    return value.find('<') != std::string::npos;
-                } else if constexpr (std::is_same_v<T, brv::TFontValue>) {
-                    return value.Name.find('<') != std::string::npos;
-                } else if constexpr (std::is_same_v<T, brv::TItemList>) {
-                    for (const std::string& item : value) {
-                        if (item.find('<') != std::string::npos)
-                            return true;
-                    }
-                    return false;
-                } else {
-                    return false;
-                }
-            },
-            project.Value(i));
-        if (tagged)
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -99,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fs::path input = WorkFolder() / "in.fls";
     WriteFile(input, data, size);
     brv::TProject project;
-    if (!Load(project, input, folder) || HoldsTagText(project)) {
+    if (!Load(project, input, folder)) {
         return 0;
     }
     // A loaded project saves, and the saved file loads again. That it loads back to the same

@@ -104,6 +104,12 @@ TEST_F(ProjectFileTest, SaveThenLoadRestoresEveryControlAndSection) {
     const TCase cases[] = {
         {"Windows-1252 text", "Caf\xC3\xA9 \xE2\x82\xAC", true},
         {"text beyond Windows-1252", "Caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC", false},
+        // The user's text may hold the file's own tags: they must neither end a section early
+        // nor set another control, and an escape mark typed by the user stays.
+        {"text holding the format's tags",
+         "Caf\xC3\xA9 </Memo><Name>SWFWidth</Name><Value>5</Value></Value><FontBold>True "
+         "<~Photos> <~~/HtmlXML3> <HtmlTopic1_1> <Names",
+         true},
     };
     for (const TCase& c : cases) {
         const TProject saved = DistinctProject(c.Sample);

@@ -6,8 +6,7 @@
 
 #include <map>
 
-#include "PlayerHarness.h"
-#include "compose/ComposeTestSupport.h"
+#include "render/BuildRenderBatch.h"
 
 namespace brv::test {
 namespace {
@@ -22,23 +21,6 @@ constexpr Rgba kGradientEnd = Rgba::FromRgb(0x0000FF);
 constexpr Rgba kPictureGreen = Rgba::FromRgb(0x00FF00);
 constexpr Rgba kPictureYellow = Rgba::FromRgb(0xFFFF00);
 
-// A Windows colour (red in the lowest byte) of an opaque colour.
-int32_t WindowsColour(Rgba colour) {
-    return colour.r | colour.g << 8 | colour.b << 16;
-}
-
-RenderJob AtFrame(int frame) {
-    RenderJob job;
-    job.frame = frame;
-    return job;
-}
-
-RenderJob AtTime(double ms) {
-    RenderJob job;
-    job.atMs = ms;
-    return job;
-}
-
 BmpPicture Picture(int width, int height) {
     BmpPicture picture;
     picture.width = width;
@@ -49,36 +31,15 @@ BmpPicture Picture(int width, int height) {
 // Builds every movie once, each into a program folder of its own, and renders them together.
 class BuildRenderTest : public ::testing::Test {
   protected:
-    struct Built {
-        std::filesystem::path file;
-        std::vector<RenderJob> jobs;
-    };
-
     static void SetUpTestSuite() {
-        std::vector<RenderJob> jobs;
-        for (auto& [name, movie] : Movies()) {
-            for (RenderJob job : movie.jobs) {
-                job.movie = movie.file;
-                jobs.push_back(job);
-            }
-        }
-        results_ = RenderMovies(jobs);
-        size_t next = 0;
-        for (auto& [name, movie] : Movies()) {
-            for (size_t i = 0; i < movie.jobs.size(); ++i) {
-                resultsByMovie_[name].push_back(results_[next++]);
-            }
-        }
+        batch_ = std::make_unique<TBuildRenderBatch>("build");
+        AddMovies(*batch_);
+        batch_->Render();
     }
-    static void TearDownTestSuite() {
-        resultsByMovie_.clear();
-        homes_.clear();
-    }
+    static void TearDownTestSuite() { batch_.reset(); }
 
     static const RenderResult& Result(const std::string& movie, size_t job = 0) {
-        const RenderResult& result = resultsByMovie_.at(movie).at(job);
-        EXPECT_TRUE(result.ok) << movie << ": " << result.error;
-        return result;
+        return batch_->Result(movie, job);
     }
 
   private:
@@ -89,36 +50,11 @@ class BuildRenderTest : public ::testing::Test {
         return project;
     }
 
-    // Builds the project in a new program folder prepared by `prepare`; the movie is kept.
-    static Built BuildInHome(
-        const std::function<void(TProject&, const TProgramFolderFixture&)>& prepare,
-        std::vector<RenderJob> jobs) {
-        homes_.push_back(std::make_unique<TProgramFolderFixture>());
-        const TProgramFolderFixture& home = *homes_.back();
-        TProject project = SmallProject();
-        prepare(project, home);
-        TBuildRun run(home.Folder());
-        const TBuildResult result = run.Run(project);
-        if (!result.Succeeded) {
-            throw std::runtime_error("build failed: " + run.Reporter.Messages.back());
-        }
-        return {result.MovieFile, std::move(jobs)};
-    }
-
-    static std::map<std::string, Built>& Movies() {
-        static std::map<std::string, Built> movies = MakeMovies();
-        return movies;
-    }
-
-    static std::map<std::string, Built> MakeMovies() {
-        std::map<std::string, Built> movies;
-        const std::vector<RenderJob> firstFrame = {AtFrame(1)};
-        movies["solid"] = BuildInHome(
-            [](TProject& p, const TProgramFolderFixture&) {
-                p.SetBool("PageBackGroundSolidEnabled", true);
-                p.SetColor("PageBackGroundSolidColor", WindowsColour(kSolid));
-            },
-            firstFrame);
+    static void AddMovies(TBuildRenderBatch& batch) {
+        batch.Add("solid", SmallProject(), [](TProject& p, const TProgramFolderFixture&) {
+            p.SetBool("PageBackGroundSolidEnabled", true);
+            p.SetColor("PageBackGroundSolidColor", WindowsColour(kSolid));
+        });
         auto gradient = [](int type, int rotation) {
             return [type, rotation](TProject& p, const TProgramFolderFixture&) {
                 p.SetBool("PageBackGroundGradientEnabled", true);
@@ -128,62 +64,57 @@ class BuildRenderTest : public ::testing::Test {
                 p.SetNumber("PageBackGroundGradientRotation", rotation);
             };
         };
-        movies["linear"] = BuildInHome(gradient(0, 0), firstFrame);
-        movies["radialTopLeft"] = BuildInHome(gradient(1, 0), firstFrame);
-        movies["radialCenter"] = BuildInHome(gradient(5, 0), firstFrame);
-        movies["backdrop"] = BuildInHome(
-            [](TProject& p, const TProgramFolderFixture& home) {
-                // The water wave imports its movie, which masks the backdrop's copy.
-                WriteStandInMovie(home.Path("resources/waterwave.swf"), kWidth, kHeight, 0x0000FF);
-                p.SetIndex("PageEffectID2", 4);
-                p.SetNumber("FontFrontGradientColorRotation", 0);
-            },
-            firstFrame);
-        movies["image"] = BuildInHome(
-            [](TProject& p, const TProgramFolderFixture& home) {
-                // 8 x 4 pixels: the left half green, the right half yellow; shown shifted left
-                // by 4.
-                BmpPicture picture = Picture(8, 4);
-                for (int y = 0; y < 4; ++y) {
-                    for (int x = 0; x < 8; ++x) {
-                        picture.pixels.push_back(x < 4 ? 0x00FF00 : 0xFFFF00);
-                    }
+        batch.Add("linear", SmallProject(), gradient(0, 0));
+        batch.Add("radialTopLeft", SmallProject(), gradient(1, 0));
+        batch.Add("radialCenter", SmallProject(), gradient(5, 0));
+        batch.Add("backdrop", SmallProject(), [](TProject& p, const TProgramFolderFixture& home) {
+            // The water wave imports its movie, which masks the backdrop's copy.
+            WriteStandInMovie(home.Path("resources/waterwave.swf"), kWidth, kHeight, 0x0000FF);
+            p.SetIndex("PageEffectID2", 4);
+            p.SetNumber("FontFrontGradientColorRotation", 0);
+        });
+        batch.Add("image", SmallProject(), [](TProject& p, const TProgramFolderFixture& home) {
+            // 8 x 4 pixels: the left half green, the right half yellow; shown shifted left
+            // by 4.
+            BmpPicture picture = Picture(8, 4);
+            for (int y = 0; y < 4; ++y) {
+                for (int x = 0; x < 8; ++x) {
+                    picture.pixels.push_back(x < 4 ? 0x00FF00 : 0xFFFF00);
                 }
-                FixtureFolder scratch;
-                std::filesystem::create_directories(home.Path("photos"));
-                std::filesystem::copy_file(scratch.Write("p.bmp", MakeBmp(picture)),
-                                           home.Path("photos/p.bmp"));
-                p.SetBool("PageBackGroundImageEnabled", true);
-                p.SetText("PageBackGroundImageEdit", "p.bmp");
-                p.SetNumber("PageBackGroundImagePosX", 4);
-            },
-            firstFrame);
-        movies["preloader"] = BuildInHome(
-            [](TProject& p, const TProgramFolderFixture& home) {
-                WriteStandInMovie(home.Path("albumboader/now_loading1.swf"), 150, 60, 0xFF0000);
-                p.SetIndex("preloadindex", 1);
-                p.SetBool("PageBackGroundSolidEnabled", true);
-                p.SetColor("PageBackGroundSolidColor", WindowsColour(kSolid));
-            },
-            // Frames 1 and 5 (preloader), 6 (content), and long after the end (looped back).
-            {AtFrame(1), AtFrame(5), AtFrame(6), AtTime(40 * 1000.0 / 12)});
-        movies["sound"] = BuildInHome(
-            [](TProject& p, const TProgramFolderFixture& home) {
-                WriteSilentWav(home.Path("sound/bg.wav"), 2);
-                WriteStandInMovie(home.Path("albumboader/sound_control1.swf"), 40, 20, 0x00FF00);
-                p.SetText("bgsound", "bg.wav");
-                p.SetIndex("bgsoundcontrol", 1);
-                p.SetNumber("bgsoundcontrolx", 100);
-                p.SetNumber("bgsoundcontroly", 50);
-                p.SetIndex("bgsoundoption", 2);
-            },
-            {AtTime(500)});
-        return movies;
+            }
+            FixtureFolder scratch;
+            std::filesystem::create_directories(home.Path("photos"));
+            std::filesystem::copy_file(scratch.Write("p.bmp", MakeBmp(picture)),
+                                       home.Path("photos/p.bmp"));
+            p.SetBool("PageBackGroundImageEnabled", true);
+            p.SetText("PageBackGroundImageEdit", "p.bmp");
+            p.SetNumber("PageBackGroundImagePosX", 4);
+        });
+        batch.Add("preloader", SmallProject(),
+                  [](TProject& p, const TProgramFolderFixture& home) {
+                      WriteStandInMovie(home.Path("albumboader/now_loading1.swf"), 150, 60,
+                                        0xFF0000);
+                      p.SetIndex("preloadindex", 1);
+                      p.SetBool("PageBackGroundSolidEnabled", true);
+                      p.SetColor("PageBackGroundSolidColor", WindowsColour(kSolid));
+                  },
+                  // Frames 1 and 5 (preloader), 6 (content), and long after the end (looped back).
+                  {AtFrame(1), AtFrame(5), AtFrame(6), AtTime(40 * 1000.0 / 12)});
+        batch.Add("sound", SmallProject(),
+                  [](TProject& p, const TProgramFolderFixture& home) {
+                      WriteSilentWav(home.Path("sound/bg.wav"), 2);
+                      WriteStandInMovie(home.Path("albumboader/sound_control1.swf"), 40, 20,
+                                        0x00FF00);
+                      p.SetText("bgsound", "bg.wav");
+                      p.SetIndex("bgsoundcontrol", 1);
+                      p.SetNumber("bgsoundcontrolx", 100);
+                      p.SetNumber("bgsoundcontroly", 50);
+                      p.SetIndex("bgsoundoption", 2);
+                  },
+                  {AtTime(500)});
     }
 
-    static inline std::vector<std::unique_ptr<TProgramFolderFixture>> homes_;
-    static inline std::vector<RenderResult> results_;
-    static inline std::map<std::string, std::vector<RenderResult>> resultsByMovie_;
+    static inline std::unique_ptr<TBuildRenderBatch> batch_;
 };
 
 TEST_F(BuildRenderTest, SolidBackgroundCoversTheStage) {

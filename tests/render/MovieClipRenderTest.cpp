@@ -12,8 +12,8 @@
 #include <map>
 #include <memory>
 
-#include "PlayerHarness.h"
 #include "compose/MovieClipTestSupport.h"
+#include "render/BuildRenderBatch.h"
 
 namespace brv::test {
 namespace {
@@ -30,80 +30,35 @@ constexpr Rgba kDarkenedGrey = Rgba::FromRgb(0x404040);  // 0xC0 - 128 in each c
 uint32_t Rgb(Rgba c) {
     return uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
 }
-int32_t WindowsColour(Rgba c) {
-    return c.r | c.g << 8 | c.b << 16;
-}
-
-using TPrepare = std::function<void(TProject&, const TProgramFolderFixture&)>;
 
 class MovieClipRenderTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        std::vector<RenderJob> jobs;
-        for (auto& [name, file] : Movies()) {
-            RenderJob job;
-            job.movie = file;
-            job.frame = 1;
-            if (const char* folder = std::getenv("BRV_RENDER_PNG_DIR")) {
-                job.png = std::filesystem::path(folder) / ("movieclip-" + name + ".png");
-            }
-            jobs.push_back(job);
-        }
-        const std::vector<RenderResult> results = RenderMovies(jobs);
-        size_t next = 0;
-        for (auto& [name, file] : Movies()) {
-            Results()[name] = results[next++];
-        }
+        batch_ = std::make_unique<TBuildRenderBatch>("movieclip");
+        AddMovies(*batch_);
+        batch_->Render();
     }
-    static void TearDownTestSuite() {
-        Results().clear();
-        Homes().clear();
-    }
+    static void TearDownTestSuite() { batch_.reset(); }
 
-    static std::filesystem::path MovieFile(const std::string& movie) { return Movies().at(movie); }
-    static const RenderedImage& Image(const std::string& movie) {
-        const RenderResult& result = Results().at(movie);
-        EXPECT_TRUE(result.ok) << movie << ": " << result.error;
-        return result.image;
+    static std::filesystem::path MovieFile(const std::string& movie) {
+        return batch_->MovieFile(movie);
     }
+    static const RenderedImage& Image(const std::string& movie) { return batch_->Image(movie); }
 
   private:
-    static std::vector<std::unique_ptr<TProgramFolderFixture>>& Homes() {
-        static std::vector<std::unique_ptr<TProgramFolderFixture>> homes;
-        return homes;
-    }
-    static std::map<std::string, RenderResult>& Results() {
-        static std::map<std::string, RenderResult> results;
-        return results;
-    }
-
-    static std::filesystem::path Build(const TPrepare& prepare) {
-        Homes().push_back(std::make_unique<TProgramFolderFixture>());
-        const TProgramFolderFixture& home = *Homes().back();
+    static TProject PageProject() {
         TProject project;
         project.SetNumber("SWFWidth", kWidth);
         project.SetNumber("SWFHeight", kHeight);
         project.SetBool("PageBackGroundTranspartentEnabled", false);
         project.SetBool("PageBackGroundSolidEnabled", true);
         project.SetColor("PageBackGroundSolidColor", WindowsColour(kPage));
-        prepare(project, home);
-        TBuildRun run(home.Folder());
-        const TBuildResult result = run.Run(project);
-        if (!result.Succeeded) {
-            throw std::runtime_error("build failed: " + run.Reporter.Messages.back());
-        }
-        return result.MovieFile;
+        return project;
     }
 
-    static std::map<std::string, std::filesystem::path>& Movies() {
-        static std::map<std::string, std::filesystem::path> movies = MakeMovies();
-        return movies;
-    }
-
-    static std::map<std::string, std::filesystem::path> MakeMovies() {
-        std::map<std::string, std::filesystem::path> movies;
+    static void AddMovies(TBuildRenderBatch& batch) {
         // "Cloud" in MC2: a 40 x 20 clip at 200 % at (50, 30).
-        movies["single"] = Build([](TProject& p, const TProgramFolderFixture& home) {
+        batch.Add("single", PageProject(), [](TProject& p, const TProgramFolderFixture& home) {
             WriteEffectResource(home, "cloud", 40, 20, Rgb(kClip));
             p.SetIndex("PageEffectID2", 5);
             p.SetNumber("PageBackGroundScalewidth2", 200);
@@ -111,7 +66,7 @@ class MovieClipRenderTest : public ::testing::Test {
             p.SetNumber("PageBackGroundPosY2", 30);
         });
         // "Snow" in MC1: ten 20 x 20 copies from (42, 32) on, two pixels apart.
-        movies["trail"] = Build([](TProject& p, const TProgramFolderFixture& home) {
+        batch.Add("trail", PageProject(), [](TProject& p, const TProgramFolderFixture& home) {
             WriteEffectResource(home, "snow", 20, 20, Rgb(kClip));
             p.SetIndex("PageEffectID", 3);
             p.SetNumber("PageBackGroundPosX", 40);
@@ -119,7 +74,7 @@ class MovieClipRenderTest : public ::testing::Test {
         });
         // "Bubbles" in MC3: a 30 x 30 square in the middle of a 450 x 400 frame, ten randomly
         // rotated copies stacked at (150, 100) since there is no animated text.
-        movies["ring"] = Build([](TProject& p, const TProgramFolderFixture& home) {
+        batch.Add("ring", PageProject(), [](TProject& p, const TProgramFolderFixture& home) {
             WritePartlyFilledMovie(home.Path("resources/bubbles.swf"), 450, 400, 210, 185,
                                    kRingSquare, kRingSquare, Rgb(kClip));
             p.SetIndex("PageEffectID3", 3);
@@ -127,7 +82,7 @@ class MovieClipRenderTest : public ::testing::Test {
             p.SetNumber("PageBackGroundPosY3", 100);
         });
         // "Spider" in MC1 at 50 %: a light grey 120 x 80 movie, darkened, at the movie's origin.
-        movies["spider"] = Build([](TProject& p, const TProgramFolderFixture& home) {
+        batch.Add("spider", PageProject(), [](TProject& p, const TProgramFolderFixture& home) {
             WriteEffectResource(home, "spider", 120, 80, Rgb(kSpiderGrey));
             p.SetIndex("PageEffectID", 13);
             p.SetNumber("PageBackGroundScalewidth", 50);
@@ -135,7 +90,7 @@ class MovieClipRenderTest : public ::testing::Test {
         });
         // "Water Wave" in MC2 over a red-to-blue gradient page: the mask (the left half of a
         // 400 x 400 frame, centred: x from -50 to 150) shows the page shifted right by 101.
-        movies["waterwave"] = Build([](TProject& p, const TProgramFolderFixture& home) {
+        batch.Add("waterwave", PageProject(), [](TProject& p, const TProgramFolderFixture& home) {
             WritePartlyFilledMovie(home.Path("resources/waterwave.swf"), 400, 400, 0, 0, 200, 400,
                                    0x00FF00);
             p.SetBool("PageBackGroundSolidEnabled", false);
@@ -147,12 +102,13 @@ class MovieClipRenderTest : public ::testing::Test {
             p.SetIndex("PageEffectID2", 4);
         });
         // "Fire" in MC1 follows the animated text; without one nothing shows.
-        movies["follower"] = Build([](TProject& p, const TProgramFolderFixture& home) {
+        batch.Add("follower", PageProject(), [](TProject& p, const TProgramFolderFixture& home) {
             WriteEffectResource(home, "fire", 120, 200, Rgb(kClip));
             p.SetIndex("PageEffectID", 2);
         });
-        return movies;
     }
+
+    static inline std::unique_ptr<TBuildRenderBatch> batch_;
 };
 
 TEST_F(MovieClipRenderTest, SingleClipAtItsPositionAndScale) {

@@ -5,7 +5,7 @@
 
 #include "PlayerJson.h"
 
-namespace brv::test {
+namespace brv::player {
 namespace {
 
 TEST(PlayerJson, ReadsResultsWithAnyText) {
@@ -47,4 +47,4 @@ TEST(PlayerJson, WritesWhatItReads) {
 }
 
 }  // namespace
-}  // namespace brv::test
+}  // namespace brv::player

@@ -7,8 +7,8 @@
 #include <map>
 
 #include "MediaFixtures.h"
-#include "PlayerHarness.h"
 #include "compose/StepRun.h"
+#include "render/BuildRenderBatch.h"
 
 namespace brv::test {
 namespace {
@@ -23,10 +23,6 @@ constexpr Rgba kImageRed = Rgba::FromRgb(0xFF0000);
 constexpr Rgba kPhotoRed = Rgba::FromRgb(0xE00000);
 constexpr Rgba kPhotoBlue = Rgba::FromRgb(0x0000E0);
 constexpr int kPhotoTolerance = 24;  // JPEG colours
-
-int32_t WindowsColour(Rgba colour) {
-    return colour.r | colour.g << 8 | colour.b << 16;
-}
 
 double FrameTime(int frame) {
     return frame * 1000.0 / kFps;
@@ -50,46 +46,17 @@ std::vector<uint8_t> SignBmp() {
 class StaticAndSlideshowRenderTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        std::vector<RenderJob> jobs;
-        std::vector<std::string> names;
-        for (auto& [name, built] : Movies()) {
-            for (RenderJob job : built.second) {
-                job.movie = built.first;
-                job.png = std::filesystem::temp_directory_path() /
-                          ("brv-" + name + "-" + std::to_string(jobs.size()) + ".png");
-                jobs.push_back(job);
-                names.push_back(name);
-            }
-        }
-        const std::vector<RenderResult> results = RenderMovies(jobs);
-        for (size_t i = 0; i < results.size(); ++i) {
-            results_[names[i]].push_back(results[i]);
-        }
+        batch_ = std::make_unique<TBuildRenderBatch>("statictext");
+        AddMovies(*batch_);
+        batch_->Render();
     }
-    static void TearDownTestSuite() {
-        results_.clear();
-        homes_.clear();
-    }
+    static void TearDownTestSuite() { batch_.reset(); }
     static const RenderResult& Result(const std::string& movie, size_t job = 0) {
-        const RenderResult& result = results_.at(movie).at(job);
-        EXPECT_TRUE(result.ok) << movie << ": " << result.error;
-        return result;
+        return batch_->Result(movie, job);
     }
 
   private:
-    using TBuilt = std::pair<std::filesystem::path, std::vector<RenderJob>>;
-
-    static RenderJob AtTime(double ms) {
-        RenderJob job;
-        job.atMs = ms;
-        return job;
-    }
-
-    static TBuilt BuildInHome(
-        const std::function<void(TProject&, const TProgramFolderFixture&)>& prepare,
-        std::vector<RenderJob> jobs) {
-        homes_.push_back(std::make_unique<TProgramFolderFixture>());
-        const TProgramFolderFixture& home = *homes_.back();
+    static TProject BaseProject() {
         TProject project;
         project.SetNumber("SWFWidth", kWidth);
         project.SetNumber("SWFHeight", kHeight);
@@ -97,69 +64,56 @@ class StaticAndSlideshowRenderTest : public ::testing::Test {
         project.SetNumber("photoquality", 90);
         project.SetBool("PageBackGroundSolidEnabled", true);
         project.SetColor("PageBackGroundSolidColor", WindowsColour(kPage));
-        prepare(project, home);
-        TBuildRun run(home.Folder());
-        const TBuildResult result = run.Run(project);
-        if (!result.Succeeded) {
-            throw std::runtime_error("build failed: " + run.Reporter.Messages.back());
-        }
-        return {result.MovieFile, std::move(jobs)};
+        return project;
     }
 
-    static std::map<std::string, TBuilt>& Movies() {
-        static std::map<std::string, TBuilt> movies = MakeMovies();
-        return movies;
-    }
-
-    static std::map<std::string, TBuilt> MakeMovies() {
-        std::map<std::string, TBuilt> movies;
+    static void AddMovies(TBuildRenderBatch& batch) {
         // The empty slideshow holder takes entrance step 1, the texts step 2 (20 frames of
         // waiting and 21 of sliding), the memos step 3 (30 and 21).
-        movies["texts"] = BuildInHome(
-            [](TProject& p, const TProgramFolderFixture& home) {
-                p.SetText("Description1edit", "HHHH");
-                p.SetFont("Description1Font", {"Arial", 24, true, false});
-                p.SetColor("Description1color", WindowsColour(kTextBlue));
-                p.SetNumber("Description1PosX", 20);
-                p.SetNumber("Description1PosY", 20);
-                p.SetMemo("staticmemoedit1", "MMMM MMMM MMMM MMMM MMMM MMMM");
-                p.SetFont("staticmemofont", {"Arial", 12, true, false});
-                p.SetColor("staticmemofontcolor1", WindowsColour(kMemoGreen));
-                p.SetNumber("staticmemoposx1", 200);
-                p.SetNumber("staticmemoposy1", 20);
-                p.SetNumber("staticmemowidth1", 80);
-                p.SetNumber("staticmemoheight1", 150);
-                WriteFile(home.Path("photos/sign.bmp"), SignBmp());
-                p.SetText("StaticImageText", "sign.bmp");
-                p.SetBool("staticimageTransparent", true);
-                p.SetNumber("staticimagex", 20);
-                p.SetNumber("staticimagey", 120);
-                p.SetBool("PageBackGroundSolidEnabled", true);
-                p.SetColor("PageBackGroundSolidColor", WindowsColour(Rgba::FromRgb(0xFFFF00)));
-            },
-            {AtTime(FrameTime(60))});
+        batch.Add("texts", BaseProject(),
+                  [](TProject& p, const TProgramFolderFixture& home) {
+                      p.SetText("Description1edit", "HHHH");
+                      p.SetFont("Description1Font", {"Arial", 24, true, false});
+                      p.SetColor("Description1color", WindowsColour(kTextBlue));
+                      p.SetNumber("Description1PosX", 20);
+                      p.SetNumber("Description1PosY", 20);
+                      p.SetMemo("staticmemoedit1", "MMMM MMMM MMMM MMMM MMMM MMMM");
+                      p.SetFont("staticmemofont", {"Arial", 12, true, false});
+                      p.SetColor("staticmemofontcolor1", WindowsColour(kMemoGreen));
+                      p.SetNumber("staticmemoposx1", 200);
+                      p.SetNumber("staticmemoposy1", 20);
+                      p.SetNumber("staticmemowidth1", 80);
+                      p.SetNumber("staticmemoheight1", 150);
+                      WriteFile(home.Path("photos/sign.bmp"), SignBmp());
+                      p.SetText("StaticImageText", "sign.bmp");
+                      p.SetBool("staticimageTransparent", true);
+                      p.SetNumber("staticimagex", 20);
+                      p.SetNumber("staticimagey", 120);
+                      p.SetBool("PageBackGroundSolidEnabled", true);
+                      p.SetColor("PageBackGroundSolidColor",
+                                 WindowsColour(Rgba::FromRgb(0xFFFF00)));
+                  },
+                  {AtTime(FrameTime(60))});
         // The holder unfolds the album in frames 11 to 31; the sequence then holds photo 1 for
         // 12 frames, fades photo 2 in over 11, holds it for 12 and fades photo 1 back in over 11.
-        movies["slideshow"] = BuildInHome(
-            [](TProject& p, const TProgramFolderFixture& home) {
-                WriteJpeg(home.Path("photos/red.jpg"), 400, 300, 0xE00000);
-                WriteJpeg(home.Path("photos/blue.jpg"), 400, 300, 0x0000E0);
-                p.SetItems("photogallerygrid", {"red.jpg", "blue.jpg"});
-                p.SetNumber("photox", 40);
-                p.SetNumber("photoy", 30);
-                p.SetNumber("photodelay", 1);
-                p.SetIndex("slideshoweffect", 1);
-                p.SetBool("thumbroundrect", false);
-                p.SetIndex("photoborderindex", 1);
-                p.SetBool("bordernail", false);
-                p.SetColor("photobordercolor", 0x00FF00);  // green
-            },
-            {AtTime(FrameTime(37)), AtTime(FrameTime(60)), AtTime(FrameTime(83))});
-        return movies;
+        batch.Add("slideshow", BaseProject(),
+                  [](TProject& p, const TProgramFolderFixture& home) {
+                      WriteJpeg(home.Path("photos/red.jpg"), 400, 300, 0xE00000);
+                      WriteJpeg(home.Path("photos/blue.jpg"), 400, 300, 0x0000E0);
+                      p.SetItems("photogallerygrid", {"red.jpg", "blue.jpg"});
+                      p.SetNumber("photox", 40);
+                      p.SetNumber("photoy", 30);
+                      p.SetNumber("photodelay", 1);
+                      p.SetIndex("slideshoweffect", 1);
+                      p.SetBool("thumbroundrect", false);
+                      p.SetIndex("photoborderindex", 1);
+                      p.SetBool("bordernail", false);
+                      p.SetColor("photobordercolor", 0x00FF00);  // green
+                  },
+                  {AtTime(FrameTime(37)), AtTime(FrameTime(60)), AtTime(FrameTime(83))});
     }
 
-    static inline std::vector<std::unique_ptr<TProgramFolderFixture>> homes_;
-    static inline std::map<std::string, std::vector<RenderResult>> results_;
+    static inline std::unique_ptr<TBuildRenderBatch> batch_;
 };
 
 TEST_F(StaticAndSlideshowRenderTest, StaticTextShowsItsGlyphsInItsColourAtItsPlace) {

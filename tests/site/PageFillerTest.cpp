@@ -28,7 +28,9 @@ TEST_F(PageFillerTest, ResolvesTheTemplateMarkup) {
     EXPECT_NE(page.find("data=\"temp.swf\""), std::string::npos);
     EXPECT_EQ(page.find("flash.swf"), std::string::npos);
     // 600 x 400 / 550 = 436, in place of the template's own height.
-    EXPECT_NE(page.find("width=\"600\" HEIGHT=\"436\""), std::string::npos);
+    EXPECT_NE(
+        page.find("width=\"600\" HEIGHT=\"436\" style=\"aspect-ratio: 600 / 436; height: auto\""),
+        std::string::npos);
     EXPECT_EQ(page.find("height=\"401\""), std::string::npos);
     // The credit link's spacer and the player come just before the end of the body.
     EXPECT_NE(page.find("src=\"mc_thumb/html/n16/images/space.gif\""), std::string::npos);

@@ -91,6 +91,28 @@ TEST_F(SitePublisherTest, FailureNamesTheFileAndWritesNoPage) {
     EXPECT_FALSE(fs::exists(Out("index.html")));
 }
 
+TEST_F(SitePublisherTest, PageThatCannotBeWrittenLeavesEveryPageAsItWas) {
+    for (const int n : {1, 2, 3}) {
+        TSiteFixture::GivePage(project, n, "N16");
+    }
+    WriteText(Out("index.html"), "the old home page");
+    // A folder where page 3 goes: it cannot be replaced by a file.
+    fs::create_directories(Out("page3.html"));
+    try {
+        Publish();
+        ADD_FAILURE() << "publishing succeeded with a folder in place of page 3";
+    } catch (const ProjectError& error) {
+        EXPECT_NE(std::string(error.what()).find("page3.html"), std::string::npos) << error.what();
+    }
+    // The pages link to each other: none of them is written, and no temporary file is left.
+    EXPECT_EQ(ReadText(Out("index.html")), "the old home page");
+    EXPECT_FALSE(fs::exists(Out("page2.html")));
+    for (const auto& entry : fs::directory_iterator(Out(""))) {
+        EXPECT_EQ(entry.path().filename().string().find(".html."), std::string::npos)
+            << entry.path();
+    }
+}
+
 TEST_F(SitePublisherTest, MissingPlayerIsAnErrorBeforeAnyPage) {
     fs::remove_all(site.Program.Path("ruffle"));
     EXPECT_THROW(Publish(), ProjectError);

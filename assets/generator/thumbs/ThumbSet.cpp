@@ -14,7 +14,7 @@
 #include "Families.h"
 #include "Gif.h"
 #include "Look.h"
-#include "PlayerHarness.h"
+#include "PlayerClient.h"
 #include "project/DatFile.h"
 #include "project/FileBytes.h"
 
@@ -62,11 +62,11 @@ double MomentMs(const TAssetRow& row) {
 }
 
 // Pointer effects show themselves after the pointer has moved across the movie.
-std::vector<test::MouseAction> Gesture(const TAssetRow& row) {
+std::vector<player::MouseAction> Gesture(const TAssetRow& row) {
     if (row.Family != TFamily::Follower) {
         return {};
     }
-    using test::MouseAction;
+    using player::MouseAction;
     return {MouseAction::MoveTo(row.Width * 3 / 10, row.Height * 4 / 10), MouseAction::Wait(300),
             MouseAction::MoveTo(row.Width * 6 / 10, row.Height / 2), MouseAction::Wait(250)};
 }
@@ -86,7 +86,7 @@ std::pair<int, int> PlayerSize(const TAssetRow& row, int cellW, int cellH) {
 }
 
 // Averages oversampled pixels down to the cell, from the middle of the rendered picture.
-TPicture Downsample(const test::RenderedImage& image, int width, int height) {
+TPicture Downsample(const player::RenderedImage& image, int width, int height) {
     TPicture out{width, height, std::vector<uint8_t>(static_cast<size_t>(width * height * 4))};
     constexpr int fx = kOversample, fy = kOversample;
     const int left = std::max((image.width - width * fx) / 2, 0),
@@ -114,13 +114,20 @@ TPicture Downsample(const test::RenderedImage& image, int width, int height) {
     return out;
 }
 
-// The cell's picture as raw RGBA in the cache: width, height, then pixels.
-std::optional<TPicture> LoadCached(const fs::path& file, int width, int height) {
-    std::vector<uint8_t> bytes = ReadBytes(file);
-    if (bytes.size() != static_cast<size_t>(width * height * 4)) {
-        return std::nullopt;
+// The cell's picture as raw RGBA pixels, from the first cache folder that has it; the folders
+// before that one get a copy.
+std::optional<TPicture> LoadCached(const std::vector<fs::path>& caches, const std::string& name,
+                                   int width, int height) {
+    for (size_t i = 0; i < caches.size(); ++i) {
+        std::vector<uint8_t> bytes = ReadBytes(caches[i] / name);
+        if (bytes.size() == static_cast<size_t>(width * height * 4)) {
+            for (size_t k = 0; k < i; ++k) {
+                WriteFileReplacing(caches[k] / name, bytes);
+            }
+            return TPicture{width, height, std::move(bytes)};
+        }
     }
-    return TPicture{width, height, std::move(bytes)};
+    return std::nullopt;
 }
 
 void Paste(TPicture& strip, const TPicture& cell, int x) {
@@ -192,18 +199,20 @@ void StoreIfChanged(const fs::path& file, const std::vector<uint8_t>& bytes) {
 }  // namespace
 
 TThumbStats MakeThumbnails(const TThumbOptions& options) {
-    fs::create_directories(options.CacheDir);
-    const fs::path scratch = options.CacheDir / "movies";
+    for (const fs::path& cache : options.CacheDirs) {
+        fs::create_directories(cache);
+    }
+    const fs::path scratch = options.CacheDirs.back() / "movies";
     fs::create_directories(scratch);
     std::vector<TOutput> outputs = Outputs();
 
     // 1. every cell's key, from its movie's bytes; cells not in the cache become render jobs
     struct TCell {
-        fs::path Cache;
+        std::string CacheName;
         std::optional<TPicture> Picture;
     };
     std::vector<std::vector<TCell>> cells(outputs.size());
-    std::vector<test::RenderJob> jobs;
+    std::vector<player::RenderJob> jobs;
     std::vector<std::pair<size_t, size_t>> jobCells;
     TThumbStats stats;
     for (size_t o = 0; o < outputs.size(); ++o) {
@@ -220,14 +229,14 @@ TThumbStats MakeThumbnails(const TThumbOptions& options) {
             std::string key(movie.begin(), movie.end());
             key += kShotVersion + std::to_string(shot.Width) + "x" + std::to_string(shot.Height);
             const std::string name = Hex(NameSeed(key)) + Hex(NameSeed(key + "/2"));
-            cell.Cache = options.CacheDir / (name + ".rgba");
-            cell.Picture = LoadCached(cell.Cache, shot.Width, shot.Height);
+            cell.CacheName = name + ".rgba";
+            cell.Picture = LoadCached(options.CacheDirs, cell.CacheName, shot.Width, shot.Height);
             if (cell.Picture) {
                 ++stats.Cached;
             } else {
                 const fs::path file = scratch / (name + ".swf");
                 StoreIfChanged(file, movie);
-                test::RenderJob job;
+                player::RenderJob job;
                 job.movie = file;
                 const auto [w, h] =
                     PlayerSize(*shot.Row, shot.Width * kOversample, shot.Height * kOversample);
@@ -245,12 +254,18 @@ TThumbStats MakeThumbnails(const TThumbOptions& options) {
         }
     }
 
-    // 2. one browser renders every miss
+    // 2. one browser renders every miss; without a player the misses stay without a picture
     if (!jobs.empty()) {
         if (!options.PngDir.empty()) {
             fs::create_directories(options.PngDir);
         }
-        const std::vector<test::RenderResult> results = test::RenderMovies(jobs);
+        std::vector<player::RenderResult> results;
+        try {
+            results = player::RenderMovies(jobs);
+        } catch (const player::PlayerHarnessError& error) {
+            stats.PlayerMissing = error.what();
+            stats.Missing = jobs.size();
+        }
         for (size_t j = 0; j < results.size(); ++j) {
             const auto [o, c] = jobCells[j];
             const TShot& shot = outputs[o].Cells[c];
@@ -262,14 +277,20 @@ TThumbStats MakeThumbnails(const TThumbOptions& options) {
                 continue;
             }
             TPicture picture = Downsample(results[j].image, shot.Width, shot.Height);
-            StoreIfChanged(cells[o][c].Cache, picture.Rgba);
+            for (const fs::path& cache : options.CacheDirs) {
+                StoreIfChanged(cache / cells[o][c].CacheName, picture.Rgba);
+            }
             cells[o][c].Picture = std::move(picture);
             ++stats.Rendered;
         }
     }
 
-    // 3. the GIF files
+    // 3. the GIF files of every picture whose cells are all there
     for (size_t o = 0; o < outputs.size(); ++o) {
+        if (!std::all_of(cells[o].begin(), cells[o].end(),
+                         [](const TCell& cell) { return cell.Picture.has_value(); })) {
+            continue;
+        }
         const TShot& first = outputs[o].Cells.front();
         TPicture strip{first.Width * static_cast<int>(outputs[o].Cells.size()), first.Height, {}};
         strip.Rgba.resize(static_cast<size_t>(strip.Width * strip.Height * 4));

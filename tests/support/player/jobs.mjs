@@ -12,9 +12,12 @@
 //                {"type":"wait","ms":M}  let M ms of player time pass
 //   out        optional path: the pixels as raw RGBA, width*height*4 bytes, rows top down
 //   png        optional path: the same pixels as PNG (for people to look at)
+//   later      optional list of further moments of the same load, each {"atMs":T,"out":PATH}:
+//              the pixels again at player time T (later than the first image and the one before)
 //   timeoutMs  optional: how long the movie may take to be ready (default 30000 wall-clock ms)
 //
-// A result per job: {"ok":true,"width","height","frameRate","frameCount","timeMs"} or
+// A result per job: {"ok":true,"width","height","movieWidth","movieHeight","frameRate",
+// "frameCount","timeMs"} or
 // {"ok":false,"error":"..."}; both carry "console": the player's console lines for that job, and
 // "navigations": the pages the movie asked to open ({"url","target"}, the URL made absolute).
 
@@ -74,6 +77,14 @@ export function checkJob(job, index) {
             throw new Error(`${where}: ${key} must be a file path`);
         }
     }
+    if (job.later !== undefined && !Array.isArray(job.later)) {
+        throw new Error(`${where}: later must be a list of moments`);
+    }
+    (job.later ?? []).forEach((moment, i) => {
+        if (!(isNumber(moment?.atMs) && moment.atMs >= 0 && typeof moment.out === "string")) {
+            throw new Error(`${where}, later moment ${i}: needs atMs >= 0 and an out path`);
+        }
+    });
     if (job.timeoutMs !== undefined && !(isNumber(job.timeoutMs) && job.timeoutMs > 0)) {
         throw new Error(`${where}: timeoutMs must be a number > 0`);
     }

@@ -46,12 +46,14 @@ export class PlayerSession {
         this.navigations = [];
         this.buttonDown = false;
         this.viewport = null;
+        this.pointer = null;
     }
 
     async open() {
         this.page = await this.context.newPage();
         this.viewport = null;
         this.buttonDown = false;
+        this.pointer = null;
         this.page.on("console", (message) => this.lines.push(message.text()));
         this.page.on("pageerror", (error) => this.pageErrors.push(String(error.message ?? error)));
         await watchNavigations(this.page, this.server.origin, (opened) =>
@@ -123,9 +125,19 @@ export class PlayerSession {
         await this.checkHealthy(stage, "after the mouse actions");
         const timeMs = await this.page.evaluate(() => window.brvClock.now());
         const image = await this.readPixels(stage, job, metadata);
+        for (const moment of job.later ?? []) {
+            await this.page.evaluate(
+                ([target, s]) => window.brvClock.advanceTo(target, s),
+                [moment.atMs, step],
+            );
+            await this.checkHealthy(stage, `at ${moment.atMs} ms`);
+            await this.readPixels(stage, { ...job, out: moment.out, png: undefined }, metadata);
+        }
         return {
             width: image.width,
             height: image.height,
+            movieWidth: metadata.width,
+            movieHeight: metadata.height,
             frameRate: metadata.frameRate,
             frameCount: metadata.numFrames,
             timeMs,
@@ -146,7 +158,17 @@ export class PlayerSession {
             await this.page.mouse.up();
             this.buttonDown = false;
         }
-        await this.page.mouse.move(width + margin / 2, height + margin / 2);
+        // A pointer move waits for the browser to acknowledge it, which takes long: the pointer
+        // only moves when it is not already off this movie.
+        const offMovie = this.pointer && (this.pointer.x >= width || this.pointer.y >= height);
+        if (!offMovie) {
+            await this.movePointer(width + margin / 2, height + margin / 2);
+        }
+    }
+
+    async movePointer(x, y) {
+        await this.page.mouse.move(x, y);
+        this.pointer = { x, y };
     }
 
     // Waits for readyState 2 with the page's clock standing still; fails on a panic or an error
@@ -194,7 +216,7 @@ export class PlayerSession {
         const mouse = this.page.mouse;
         for (const action of actions) {
             if (action.type === "move") {
-                await mouse.move(origin.x + action.x, origin.y + action.y);
+                await this.movePointer(origin.x + action.x, origin.y + action.y);
             } else if (action.type === "down") {
                 await mouse.down();
                 this.buttonDown = true;

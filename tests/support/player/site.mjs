@@ -3,7 +3,10 @@
 // reports what a visitor would meet: console errors, files that are missing (404), each movie's
 // player (ready, not blank, no panic), and whether the link row moves to another page.
 //
-//   node site.mjs SITE_FOLDER RESULTS.json PAGE...     (pages relative to the folder)
+//   node site.mjs [--ink RRGGBB] SITE_FOLDER RESULTS.json PAGE...   (pages relative to the folder)
+//
+// The check runs the player with its canvas renderer, whose pixels it can read: per player it
+// counts the pixels shown and those near the colour `--ink` (the topic titles' colour).
 //   node site.mjs --shoot SITE_FOLDER PNG_FOLDER PAGE... (screenshots at desktop and phone width)
 import fs from "node:fs";
 import http from "node:http";
@@ -37,66 +40,91 @@ function serve(root) {
         resolve({ server, missing, origin: `http://127.0.0.1:${server.address().port}` })));
 }
 
-// Waits until every player of the page is ready (readyState 2) or shows a panic.
+// Makes every player of the page use `renderer`, whatever the page's own settings say: the page
+// sets window.RufflePlayer.config in a script of its own, after this runs.
+function forceRenderer(page, renderer) {
+    return page.addInitScript((preferred) => {
+        let config = {};
+        window.RufflePlayer = window.RufflePlayer ?? {};
+        Object.defineProperty(window.RufflePlayer, "config", {
+            get: () => config,
+            set: (value) => { config = { ...value, preferredRenderer: preferred }; },
+        });
+    }, renderer);
+}
+
+// Waits until every player of the page has read its movie's header or shows its error panel.
 async function waitForPlayers(page, timeoutMs) {
     const deadline = Date.now() + timeoutMs;
     for (;;) {
-        const states = await page.evaluate(() => [...document.querySelectorAll("ruffle-object, ruffle-embed")].map((p) => ({
-            src: p.getAttribute("data") ?? p.getAttribute("src") ?? "",
-            // A movie whose header the player has read counts as loaded.
-            ready: typeof p.ruffle === "function" && p.ruffle().metadata ? 2 : p.readyState ?? 0,
-            panic: !!p.shadowRoot?.querySelector("#panic:not(.hidden)") &&
-                getComputedStyle(p.shadowRoot.querySelector("#panic")).display !== "none",
-        })));
-        const done = states.length > 0 && states.every((s) => s.ready === 2 || s.panic);
-        if (done || Date.now() > deadline) return states;
+        const states = await page.evaluate(() => [...document.querySelectorAll("ruffle-object, ruffle-embed")].map((p) => {
+            const panic = p.shadowRoot?.querySelector("#panic");
+            return {
+                src: p.getAttribute("data") ?? p.getAttribute("src") ?? "",
+                ready: typeof p.ruffle === "function" && !!p.ruffle().metadata,
+                panic: !!panic && !panic.classList.contains("hidden") && getComputedStyle(panic).display !== "none",
+            };
+        }));
+        if ((states.length > 0 && states.every((s) => s.ready || s.panic)) || Date.now() > deadline) return states;
         await sleep(100);
     }
 }
 
-// Number of distinct colours of an element's screenshot (1 = blank).
-async function colourCount(page, element) {
-    const png = (await element.screenshot()).toString("base64");
-    return page.evaluate(async (data) => {
-        const image = new Image();
-        image.src = "data:image/png;base64," + data;
-        await image.decode();
-        const canvas = new OffscreenCanvas(image.width, image.height);
-        const context = canvas.getContext("2d");
-        context.drawImage(image, 0, 0);
-        const pixels = context.getImageData(0, 0, image.width, image.height).data;
+// What each player's canvas shows (canvas renderer only): its size, how many pixels are not
+// transparent, how many distinct colours those have, and how many are within 48 of `ink`.
+function canvasSummaries(page, ink) {
+    return page.evaluate((inkColour) => [...document.querySelectorAll("ruffle-object, ruffle-embed")].map((p) => {
+        const canvas = p.shadowRoot?.querySelector("canvas");
+        const context = canvas?.getContext("2d");
+        if (!context || canvas.width === 0 || canvas.height === 0) return { width: 0, height: 0, shown: 0, colours: 0, ink: 0 };
+        const pixels = context.getImageData(0, 0, canvas.width, canvas.height).data;
+        const ir = (inkColour >> 16) & 255, ig = (inkColour >> 8) & 255, ib = inkColour & 255;
         const seen = new Set();
-        for (let i = 0; i < pixels.length && seen.size < 50; i += 4) {
-            seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+        let shown = 0, ink = 0;
+        for (let i = 0; i < pixels.length; i += 4) {
+            if (pixels[i + 3] < 128) continue;
+            ++shown;
+            if (seen.size < 1000) seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+            if (Math.abs(pixels[i] - ir) <= 48 && Math.abs(pixels[i + 1] - ig) <= 48 && Math.abs(pixels[i + 2] - ib) <= 48) ++ink;
         }
-        return seen.size;
-    }, png);
+        return { width: canvas.width, height: canvas.height, shown, colours: seen.size, ink };
+    }), ink);
 }
 
-async function checkPage(context, origin, name) {
+// Opens one page and reports what a visitor meets there; then follows the first link of its link
+// row that leads to another page of the site.
+async function checkPage(context, origin, name, ink) {
     const page = await context.newPage();
+    await forceRenderer(page, "canvas");
     const errors = [];
+    const missing = [];
     page.on("console", (m) => { if (m.type() === "error" || /%cERROR%c/.test(m.text())) errors.push(m.text()); });
     page.on("pageerror", (e) => errors.push(String(e.message ?? e)));
-    await page.goto(`${origin}/${name}`, { waitUntil: "load" });
-    const states = await waitForPlayers(page, 30000);
-    await sleep(1500); // let the movies and the topic effects play a while
-    const players = [];
-    const handles = await page.$$("ruffle-object, ruffle-embed");
-    for (let i = 0; i < handles.length; ++i) {
-        await handles[i].scrollIntoViewIfNeeded();
-        players.push({ ...states[i], colours: await colourCount(page, handles[i]) });
+    page.on("response", (r) => { if (r.status() >= 400 && !r.url().endsWith("/favicon.ico")) missing.push(new URL(r.url()).pathname); });
+    page.on("requestfailed", (r) => missing.push(new URL(r.url()).pathname));
+    const url = new URL(name, origin + "/").href;
+    const response = await page.goto(url, { waitUntil: "load" });
+    const states = await waitForPlayers(page, 60000);
+    await sleep(2500); // the topic titles come in before their background effect
+    const pictures = await canvasSummaries(page, ink);
+    const players = states.map((s, i) => ({ ...s, ...pictures[i] }));
+    const title = await page.title();
+    const links = await page.$$eval(".site-links a", (as) => as.map((a) => ({ href: a.getAttribute("href"), url: a.href })));
+    // Every page of the link row answers.
+    const linkStatus = [];
+    for (const link of links.filter((l) => l.url.startsWith(origin))) {
+        linkStatus.push({ href: link.href, status: (await page.request.get(link.url)).status() });
     }
-    const links = await page.$$eval(".site-links a", (as) => as.map((a) => a.getAttribute("href")));
+    const other = links.find((l) => l.url.startsWith(origin) && l.url !== url);
     let navigated = "";
-    const other = links.find((href) => href !== name && !/^[a-z]+:/.test(href));
     if (other) {
-        await page.click(`.site-links a[href="${other}"]`);
-        await page.waitForURL(`${origin}/${other}`, { timeout: 10000 }).catch(() => {});
-        navigated = new URL(page.url()).pathname.slice(1);
+        await page.click(`.site-links a[href="${other.href}"]`);
+        await page.waitForURL(other.url, { timeout: 10000 }).catch(() => {});
+        navigated = page.url();
     }
     await page.close();
-    return { page: name, errors, players, links, target: other ?? "", navigated };
+    return { page: name, status: response?.status() ?? 0, title, errors, missing, players, links: linkStatus,
+             target: other?.url ?? "", navigated };
 }
 
 async function shoot(context, origin, name, folder) {
@@ -104,8 +132,9 @@ async function shoot(context, origin, name, folder) {
     for (const [label, width, height] of [["desktop", 1280, 900], ["phone", 390, 844]]) {
         const page = await context.newPage();
         await page.setViewportSize({ width, height });
+        await forceRenderer(page, "canvas");
         await page.goto(`${origin}/${name}`, { waitUntil: "load" });
-        await waitForPlayers(page, 8000);
+        await waitForPlayers(page, 30000);
         await sleep(1500);
         await page.screenshot({ path: path.join(folder, `${stem}-${label}.png`), fullPage: true, timeout: 30000, animations: "disabled" });
         await page.close();
@@ -115,9 +144,14 @@ async function shoot(context, origin, name, folder) {
 async function main(args) {
     const shootMode = args[0] === "--shoot";
     if (shootMode) args = args.slice(1);
+    let ink = 0;
+    if (args[0] === "--ink") {
+        ink = parseInt(args[1], 16);
+        args = args.slice(2);
+    }
     const [root, out, ...pages] = args;
     if (!root || !out || pages.length === 0) {
-        process.stderr.write("usage: node site.mjs [--shoot] SITE_FOLDER OUT PAGE...\n");
+        process.stderr.write("usage: node site.mjs [--shoot | --ink RRGGBB] SITE_FOLDER OUT PAGE...\n");
         return 2;
     }
     const { server, missing, origin } = await serve(root);
@@ -129,7 +163,7 @@ async function main(args) {
             return 0;
         }
         const results = [];
-        for (const name of pages) results.push(await checkPage(browser.context, origin, name));
+        for (const name of pages) results.push(await checkPage(browser.context, origin, name, ink));
         fs.writeFileSync(out, JSON.stringify({ missing, pages: results }, null, 1));
         return 0;
     } finally {

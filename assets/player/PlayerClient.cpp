@@ -1,4 +1,4 @@
-#include "PlayerHarness.h"
+#include "PlayerClient.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -20,7 +20,7 @@
 
 extern char** environ;
 
-namespace brv::test {
+namespace brv::player {
 
 namespace fs = std::filesystem;
 
@@ -55,8 +55,9 @@ fs::path SourceDir(const HarnessOptions& options) {
     return options.sourceDir.empty() ? fs::path(BRV_SOURCE_DIR) : options.sourceDir;
 }
 
-fs::path ImageFile(const fs::path& folder, size_t index) {
-    return folder / ("image-" + std::to_string(index) + ".rgba");
+// The image of job `index`; moment 0 is the first image, 1 and on the later ones.
+fs::path ImageFile(const fs::path& folder, size_t index, size_t moment = 0) {
+    return folder / ("image-" + std::to_string(index) + "-" + std::to_string(moment) + ".rgba");
 }
 
 std::string ReadText(const fs::path& file) {
@@ -100,7 +101,8 @@ std::string MouseActionJson(const MouseAction& action) {
     return "{}";
 }
 
-std::string JobJson(const RenderJob& job, const fs::path& imageFile) {
+std::string JobJson(const RenderJob& job, const fs::path& folder, size_t index) {
+    const fs::path imageFile = ImageFile(folder, index);
     std::string json = "{\"movie\":" + JsonQuote(fs::absolute(job.movie).string());
     if (job.width != 0 || job.height != 0) {
         json += ",\"width\":" + std::to_string(job.width);
@@ -119,6 +121,14 @@ std::string JobJson(const RenderJob& job, const fs::path& imageFile) {
     if (!job.png.empty()) {
         json += ",\"png\":" + JsonQuote(fs::absolute(job.png).string());
     }
+    if (!job.laterMs.empty()) {
+        json += ",\"later\":[";
+        for (size_t k = 0; k < job.laterMs.size(); ++k) {
+            json += (k ? "," : "") + std::string("{\"atMs\":") + JsonNumber(job.laterMs[k]) +
+                    ",\"out\":" + JsonQuote(ImageFile(folder, index, k + 1).string()) + "}";
+        }
+        json += "]";
+    }
     return json + "}";
 }
 
@@ -126,7 +136,7 @@ void WriteJobs(const std::vector<RenderJob>& jobs, const fs::path& folder, const
     std::ofstream out(file, std::ios::binary);
     out << "[\n";
     for (size_t i = 0; i < jobs.size(); ++i) {
-        out << JobJson(jobs[i], ImageFile(folder, i)) << (i + 1 < jobs.size() ? ",\n" : "\n");
+        out << JobJson(jobs[i], folder, i) << (i + 1 < jobs.size() ? ",\n" : "\n");
     }
     out << "]\n";
     if (!out.flush()) {
@@ -322,7 +332,8 @@ double NumberMember(const JsonValue& object, std::string_view key) {
     return value && value->GetKind() == JsonValue::Kind::Number ? value->AsNumber() : 0;
 }
 
-RenderResult ResultFromJson(const JsonValue& json, const fs::path& imageFile) {
+RenderResult ResultFromJson(const JsonValue& json, const fs::path& folder, size_t index,
+                            size_t laterCount) {
     RenderResult result;
     const JsonValue* ok = json.Find("ok");
     result.ok = ok && ok->GetKind() == JsonValue::Kind::Bool && ok->AsBool();
@@ -346,13 +357,21 @@ RenderResult ResultFromJson(const JsonValue& json, const fs::path& imageFile) {
     result.frameRate = NumberMember(json, "frameRate");
     result.frameCount = static_cast<int>(NumberMember(json, "frameCount"));
     result.timeMs = NumberMember(json, "timeMs");
-    result.image = RenderedImage::ReadRaw(imageFile, static_cast<int>(NumberMember(json, "width")),
-                                          static_cast<int>(NumberMember(json, "height")));
+    result.movieWidth = static_cast<int>(NumberMember(json, "movieWidth"));
+    result.movieHeight = static_cast<int>(NumberMember(json, "movieHeight"));
+    const int width = static_cast<int>(NumberMember(json, "width")),
+              height = static_cast<int>(NumberMember(json, "height"));
+    result.image = RenderedImage::ReadRaw(ImageFile(folder, index), width, height);
+    for (size_t k = 1; k <= laterCount; ++k) {
+        result.laterImages.push_back(
+            RenderedImage::ReadRaw(ImageFile(folder, index, k), width, height));
+    }
     return result;
 }
 
 std::vector<RenderResult> ReadResults(const fs::path& resultsFile, const fs::path& folder,
-                                      size_t jobCount) {
+                                      const std::vector<RenderJob>& jobs) {
+    const size_t jobCount = jobs.size();
     std::vector<RenderResult> results;
     try {
         JsonValue json = JsonValue::Parse(ReadText(resultsFile));
@@ -362,7 +381,7 @@ std::vector<RenderResult> ReadResults(const fs::path& resultsFile, const fs::pat
                                      " results for " + std::to_string(jobCount) + " jobs");
         }
         for (size_t i = 0; i < items.size(); ++i) {
-            results.push_back(ResultFromJson(items[i], ImageFile(folder, i)));
+            results.push_back(ResultFromJson(items[i], folder, i, jobs[i].laterMs.size()));
         }
     } catch (const JsonError& error) {
         throw PlayerHarnessError(resultsFile.string() + ": " + error.what());
@@ -386,11 +405,11 @@ std::vector<RenderResult> RenderMovies(const std::vector<RenderJob>& jobs,
     if (service.empty() || !RunOnService(service, options, jobs.size(), jobsFile, resultsFile)) {
         RunScript(options, jobs.size(), jobsFile, resultsFile, folder.Path() / "harness.log");
     }
-    return ReadResults(resultsFile, folder.Path(), jobs.size());
+    return ReadResults(resultsFile, folder.Path(), jobs);
 }
 
 RenderResult RenderMovie(const RenderJob& job, const HarnessOptions& options) {
     return RenderMovies({job}, options).front();
 }
 
-}  // namespace brv::test
+}  // namespace brv::player

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace brv::test {
+namespace brv::player {
 
 class JsonParser {
   public:
@@ -293,4 +293,4 @@ std::string JsonNumber(double value) {
     return std::string(buffer, end);
 }
 
-}  // namespace brv::test
+}  // namespace brv::player

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace brv::test {
+namespace brv::player {
 
 class JsonError : public std::runtime_error {
   public:
@@ -46,4 +46,4 @@ std::string JsonQuote(std::string_view text);
 // A finite number as JSON (shortest form that reads back the same).
 std::string JsonNumber(double value);
 
-}  // namespace brv::test
+}  // namespace brv::player
