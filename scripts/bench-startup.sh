@@ -2,7 +2,9 @@
 # Start-up benchmark of the designer: starts it under a virtual display RUNS times (default 5) and
 # reports, per run, the milliseconds from the start of the process to a usable gallery with its
 # pickers filled ("ready") and to the player page being open ("player ready"), as the program
-# measures them, plus the wall time the script saw until the ready line. Goal: ready <= 1500 ms.
+# measures them, plus the wall time the script saw until the ready line, then the medians. "player
+# ready" means the player page is open and its code compiled. Goal: ready <= 1500 ms. Say how
+# loaded the machine was (the script prints uptime before and after).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-5}"
@@ -15,7 +17,7 @@ run_once() {
     start=$(date +%s%N)
     "$app" --ready-signal >"$log" 2>/dev/null &
     local pid=$!
-    for _ in $(seq 1 300); do
+    for _ in $(seq 1 1200); do
         if grep -q "player ready" "$log" && grep -q "ready [0-9]" "$log"; then break; fi
         sleep 0.05
     done
@@ -27,8 +29,16 @@ run_once() {
     rm -f "$log"
     printf "run %d: ready %s ms, player ready %s ms (seen by the script after %s ms)\n" \
         "$1" "${ready:-?}" "${player:-?}" "$wall"
+    echo "${ready:-0} ${player:-0}" >>"$results"
 }
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 if [ -z "${BRV_BENCH_DISPLAY:-}" ]; then
     BRV_BENCH_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x900x24" bash "$0" "$runs"
 fi
+results="$(mktemp)"
+uptime
 for i in $(seq 1 "$runs"); do run_once "$i"; done
+printf "median: ready %s ms, player ready %s ms\n" "$(cut -d' ' -f1 "$results" | median)" \
+    "$(cut -d' ' -f2 "$results" | median)"
+uptime
+rm -f "$results"
