@@ -408,6 +408,21 @@ TEST(TagPlaceObject, CacheByteBeforeClipActionsIsToldApartFromTheReservedWord) {
     }
 }
 
+TEST(TagPlaceObject, ANameIsFlaggedExactlyWhenItIsThere) {
+    // Flags name 0x20; depth 1; an empty name "" 0: a file may name a placement so.
+    const auto emptyName = Hex("84 06 20 01 00 00");
+    TSWFPlaceObject2 read;
+    test::ReadTag(emptyName, read);
+    EXPECT_EQ(read.Name, "");
+    EXPECT_EQ(ToHex(test::WriteTag(read)), ToHex(emptyName));
+    // A name given and taken away again leaves no flag behind.
+    TSWFPlaceObject2 built;
+    built.Depth = 1;
+    built.SetName("mc");
+    built.SetName("");
+    EXPECT_EQ(ToHex(test::WriteTag(built)), ToHex(Hex("83 06 00 01 00")));
+}
+
 TEST(TagPlaceObject, CopiesAreDeep) {
     auto tag = EnterFrameStop<TSWFPlaceObject3>(8);
     tag->Matrix().SetTranslate(20, 20);
