@@ -20,6 +20,7 @@ namespace brv::test {
 namespace {
 
 namespace fs = std::filesystem;
+using player::JsonValue;
 
 constexpr const char* kInk = "d01010";       // the topic colour as the browser reads it
 constexpr int kInkWindowsColour = 0x1010D0;  // the same, red in the lowest byte
