@@ -12,12 +12,16 @@ namespace brv {
 namespace {
 
 QList<QPixmap> ReadStrip(const TProgramFolder& folder, const TIconStripFile& strip) {
+    QList<QPixmap> pictures;
     const auto file = folder.FindAsset(TAssetFolder::McThumb, strip.File);
     if (!file) {
-        return {};
+        return pictures;
     }
     QImageReader reader(QString::fromStdString(file->string()));
-    return CutStrip(QPixmap::fromImage(reader.read()), strip.Cell);
+    for (const QImage& cell : CutStrip(reader.read(), strip.Cell)) {
+        pictures.append(QPixmap::fromImage(cell));
+    }
+    return pictures;
 }
 
 void SetIcons(QListWidget* list, const QList<QPixmap>& pictures) {
