@@ -1,5 +1,5 @@
-# Fails when a source file of a layer includes a header of a layer above it, or when a core layer
-# includes Qt. Run as a script: cmake -DSRC=<folder with the layer folders> -P LayerCheck.cmake
+# Fails when a source file of a layer includes a header of a layer above it, when a core layer
+# includes Qt, or when the base layer includes a library other than zlib and libcrypt. Run as a script: cmake -DSRC=<folder with the layer folders> -P LayerCheck.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # Each layer may include itself and the layers listed for it (everything below it).
@@ -14,6 +14,8 @@ set(allowed_site base swf media flash project compose site)
 set(allowed_editor base swf media flash project compose editor)
 set(allowed_shell base swf media flash project compose site editor shell)
 set(qt_layers editor shell)
+# The base layer uses the standard library, zlib and libcrypt (and the system calls of its files).
+set(base_system_headers zlib.h crypt.h fcntl.h sys/stat.h unistd.h)
 
 if(NOT SRC)
     message(FATAL_ERROR "usage: cmake -DSRC=<src folder> -P LayerCheck.cmake")
@@ -33,6 +35,10 @@ foreach(layer ${brv_layers})
             endif()
             if(NOT layer IN_LIST qt_layers AND header MATCHES "^Q[A-Za-z]*(/|$)")
                 string(APPEND faults "  ${name} includes ${header}: only editor and shell use Qt\n")
+            endif()
+            if(layer STREQUAL "base" AND line MATCHES "<" AND header MATCHES "[./]"
+               AND NOT header IN_LIST base_system_headers)
+                string(APPEND faults "  ${name} includes ${header}: base uses only the standard library, zlib and libcrypt\n")
             endif()
         endforeach()
     endforeach()

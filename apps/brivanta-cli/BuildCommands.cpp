@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Commands.h"
+#include "base/FileBytes.h"
 #include "compose/MakeButtonClick.h"
 #include "compose/PreviewPicture.h"
 #include "project/Project.h"
@@ -98,8 +99,7 @@ int Build(const std::vector<std::string>& args) {
         return 1;
     }
     if (!parsed.Output.empty()) {
-        std::filesystem::copy_file(result->MovieFile, parsed.Output,
-                                   std::filesystem::copy_options::overwrite_existing);
+        WriteFileReplacing(parsed.Output, ReadFileBytes(result->MovieFile));
     }
     for (const std::string& line : result->LayerList) {
         std::printf("%s\n", line.c_str());

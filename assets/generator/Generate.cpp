@@ -2,8 +2,6 @@
 #include "Generate.h"
 
 #include <atomic>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -13,9 +11,9 @@
 #include "Families.h"
 #include "Gif.h"
 #include "Wav.h"
+#include "base/FileBytes.h"
+#include "base/Zlib.h"
 #include "project/DatFile.h"
-#include "project/FileBytes.h"
-#include "project/ZlibStream.h"
 
 namespace brv::gen {
 namespace {
@@ -25,8 +23,7 @@ bool SameBytes(const std::filesystem::path& file, std::span<const uint8_t> bytes
     if (std::filesystem::file_size(file, ec) != bytes.size() || ec) {
         return false;
     }
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<uint8_t> old(std::istreambuf_iterator<char>(in), {});
+    const std::vector<uint8_t> old = ReadFileBytes(file);
     return std::equal(old.begin(), old.end(), bytes.begin(), bytes.end());
 }
 
@@ -53,7 +50,7 @@ TGenerateStats GenerateSet(const std::filesystem::path& root, unsigned threads) 
             try {
                 std::vector<uint8_t> swf = BuildMovie(row);
                 if (row.Ship == TShip::Dat) {
-                    swf = ZlibCompress(swf, 1);
+                    swf = ZlibCompress(swf, kZlibFastestLevel);
                 }
                 written += Store(root / ShippedPath(row), swf) ? 1 : 0;
                 total += swf.size();

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 
 #include "Pictures.h"
 #include "TemplatePage.h"
 #include "TemplateTable.h"
+#include "base/FileBytes.h"
 
 namespace fs = std::filesystem;
 using namespace brv::assets;
@@ -27,10 +27,7 @@ std::string LowerCase(std::string_view name) {
 }
 
 void WriteText(const fs::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out.flush())
-        throw std::runtime_error(file.string() + ": cannot write");
+    brv::WriteFileReplacing(file, text);
 }
 
 void WriteTemplate(const fs::path& mcThumb, const TTemplateRow& row) {

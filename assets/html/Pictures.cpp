@@ -3,9 +3,10 @@
 #include <gif_lib.h>
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 #include <string>
+
+#include "base/FileBytes.h"
 
 namespace brv::assets {
 
@@ -202,11 +203,7 @@ void WriteBmp(const std::filesystem::path& file, const TRgbPicture& picture) {
             bytes.push_back(0);
         }
     }
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush())
-        throw std::runtime_error(file.string() + ": cannot write the icon");
+    WriteFileReplacing(file, bytes);
 }
 
 TIndexedPicture SpacerPicture() {

@@ -2,6 +2,7 @@
 // clip when one is chosen), written to temp/temp.swf and imported back into the main movie.
 #include <filesystem>
 
+#include "base/Rounding.h"
 #include "compose/CompositionSteps.h"
 #include "compose/MovieImport.h"
 #include "flash/FlashActionScript.h"

@@ -1,6 +1,5 @@
 // The end of a build: the closing actions and frames, and the file.
 #include <algorithm>
-#include <system_error>
 
 #include "compose/CompositionSteps.h"
 #include "compose/MethodCall.h"
@@ -55,17 +54,7 @@ void FinishMovie(TBuildContext& context) {
 
 void WriteMovieFile(TFlashMovie& movie, const std::filesystem::path& file) {
     movie.MakeData();
-    // Written under another name first, so that a failure leaves the previous file as it was.
-    std::filesystem::path part = file;
-    part += ".part";
-    try {
-        movie.SaveToFile(part);
-        std::filesystem::rename(part, file);
-    } catch (...) {
-        std::error_code ignored;
-        std::filesystem::remove(part, ignored);
-        throw;
-    }
+    movie.SaveToFile(file);  // replaces the previous file only once the new one is complete
 }
 
 }  // namespace brv

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "base/TextEncoding.h"
 #include "media/FontFace.h"
 #include "media/GlyphPenSteps.h"
-#include "swf/chars/SWFTextEncoding.h"
 #include "swf/shapes/SWFShapeRecordList.h"
 
 namespace brv {
@@ -37,7 +37,8 @@ void DrawOutline(TFlashEdges& pen, const TGlyphOutline& outline) {
 }  // namespace
 
 uint16_t AnsiCodeToUnicode(uint8_t code) {
-    const std::u16string unit = Utf8ToUtf16(AnsiToUtf8(std::string(1, static_cast<char>(code))));
+    const std::u16string unit =
+        Utf8ToUtf16(Windows1252ToUtf8(std::string(1, static_cast<char>(code))));
     return unit.empty() ? code : static_cast<uint16_t>(unit[0]);
 }
 

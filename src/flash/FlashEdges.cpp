@@ -6,6 +6,7 @@
 #include <memory>
 #include <numbers>
 
+#include "base/Rounding.h"
 #include "flash/FlashMovie.h"
 #include "swf/Numeric.h"
 #include "swf/shapes/SWFCurvedEdgeRecord.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/BrvError.h"
 #include "flash/FlashMovie.h"
 #include "flash/FlashSprite.h"
 #include "flash/HtmlFontFacePrefix.h"
@@ -245,7 +246,7 @@ TFlashExternalMovie* TFlashMovie::ImportMovieFile(const std::string& fileName, T
         return AddImported(
             *this, std::make_unique<TFlashExternalMovie>(this, std::filesystem::path(fileName)),
             mode, renumber);
-    } catch (const SwfError& e) {
+    } catch (const BrvError& e) {  // the movie is damaged or its file cannot be read
         throw SwfError("cannot import " + fileName + ": " + e.what());
     }
 }

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <optional>
 
+#include "base/TextEncoding.h"
 #include "flash/FlashMovie.h"
 #include "media/FontEngine.h"
 #include "swf/chars/SWFDefineFont2.h"
-#include "swf/chars/SWFTextEncoding.h"
 #include "swf/shapes/SWFShapeRecordList.h"
 
 namespace brv {
@@ -118,7 +118,7 @@ bool TFlashFont::AddChar(uint16_t code) {
 }
 
 void TFlashFont::AddChars(std::string_view text) {
-    for (char byte : Utf8ToAnsi(text)) {
+    for (char byte : Utf8ToWindows1252Lossy(text)) {
         AddChar(static_cast<uint8_t>(byte));
     }
 }
@@ -227,7 +227,7 @@ void TFlashFont::RenderGlyphs() {
 }
 
 TTextExtent TFlashFont::TextExtent(std::string_view text) {
-    return TextExtent(Utf8ToUtf16(AnsiToUtf8(Utf8ToAnsi(text))));
+    return TextExtent(Utf8ToUtf16(Windows1252ToUtf8(Utf8ToWindows1252Lossy(text))));
 }
 
 TTextExtent TFlashFont::TextExtent(std::u16string_view text) {

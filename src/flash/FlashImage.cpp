@@ -1,11 +1,11 @@
 #include "flash/FlashImage.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cctype>
 #include <utility>
 
+#include "base/FileBytes.h"
+#include "base/Zlib.h"
 #include "flash/FlashMovie.h"
 #include "media/ByteSource.h"
 #include "media/IndexedPixels.h"
@@ -54,16 +54,6 @@ bool AllAlphaZero(const TBMPReader& picture, uint32_t width) {
         }
     }
     return true;
-}
-
-std::vector<uint8_t> Deflate(const std::vector<uint8_t>& raw, const std::string& name) {
-    uLongf size = compressBound(raw.size());
-    std::vector<uint8_t> out(size);
-    if (compress2(out.data(), &size, raw.data(), raw.size(), Z_DEFAULT_COMPRESSION) != Z_OK) {
-        throw MediaError(name, "cannot compress the picture data");
-    }
-    out.resize(size);
-    return out;
 }
 
 void PutBigEndian16(std::vector<uint8_t>& out, uint16_t value) {
@@ -241,7 +231,7 @@ void TFlashImage::BuildLosslessData() {
     if (!picture_) {
         return;
     }
-    data_ = Deflate(PackPixels(), fileName_);
+    data_ = ZlibCompress(PackPixels());
     dataKind_ = TDataKind::Lossless;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Rounding.h"
 #include "swf/BitsEngine.h"
 #include "swf/tags/SWFFrameLabel.h"
 #include "swf/tags/SWFFrameTags.h"

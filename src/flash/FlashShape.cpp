@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "base/Rounding.h"
 #include "flash/FlashImage.h"
 #include "flash/FlashMovie.h"
 #include "swf/Numeric.h"

@@ -5,12 +5,12 @@
 #include <map>
 #include <string>
 
+#include "base/TextEncoding.h"
 #include "flash/FlashMovie.h"
 #include "swf/Numeric.h"
 #include "swf/SwfError.h"
 #include "swf/chars/SWFDefineEditText.h"
 #include "swf/chars/SWFDefineText.h"
-#include "swf/chars/SWFTextEncoding.h"
 
 namespace brv {
 
@@ -22,7 +22,7 @@ constexpr uint8_t kOpaque = 255;
 
 // The 8-bit text as it is drawn: characters without a Windows-1252 byte become '?'.
 std::string AsAnsiText(const std::string& text) {
-    return AnsiToUtf8(Utf8ToAnsi(text));
+    return Windows1252ToUtf8(Utf8ToWindows1252Lossy(text));
 }
 
 TSWFRect RectInTwips(const TRectI& rect, int factor) {
@@ -96,7 +96,7 @@ void TFlashText::TakeGlyphKeys() {
             glyphKeys_.push_back(font_->CharKey(static_cast<uint16_t>(unit)));
         }
     } else {
-        for (char byte : Utf8ToAnsi(text_)) {
+        for (char byte : Utf8ToWindows1252Lossy(text_)) {
             glyphKeys_.push_back(font_->CharKey(static_cast<uint8_t>(byte)));
         }
     }

@@ -52,13 +52,4 @@ size_t TMemorySource::ReadAt(uint64_t position, uint8_t* dest, size_t count) {
     return n;
 }
 
-std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& fileName) {
-    TFileSource source(fileName);
-    std::vector<uint8_t> bytes(source.Size());
-    if (source.ReadAt(0, bytes.data(), bytes.size()) != bytes.size()) {
-        throw MediaError(source.Name(), "cannot read file");
-    }
-    return bytes;
-}
-
 }  // namespace brv

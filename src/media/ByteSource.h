@@ -56,7 +56,4 @@ class TMemorySource : public TByteSource {
     std::string name_;
 };
 
-// The whole content of a file (its real size). Throws MediaError when it cannot be read.
-std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& fileName);
-
 }  // namespace brv

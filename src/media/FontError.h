@@ -1,13 +1,14 @@
 #pragma once
 // The exception raised by the font engine when no usable font can be found or opened.
-#include <stdexcept>
 #include <string>
+
+#include "base/BrvError.h"
 
 namespace brv {
 
-class FontError : public std::runtime_error {
+class FontError : public BrvError {
   public:
-    explicit FontError(const std::string& message) : std::runtime_error(message) {}
+    using BrvError::BrvError;
 };
 
 }  // namespace brv

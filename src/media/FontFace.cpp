@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/Rounding.h"
 #include "media/FontError.h"
 #include "media/GlyphDecompose.h"
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "base/Rounding.h"
 #include "media/GlyphCubicSplit.h"
 
 namespace brv {

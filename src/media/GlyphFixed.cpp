@@ -3,21 +3,9 @@
 #include <cmath>
 #include <limits>
 
-namespace brv {
+#include "base/Rounding.h"
 
-int64_t RoundDivHalfEven(int64_t num, int64_t den) {
-    int64_t quotient = num / den;
-    int64_t remainder = num % den;
-    if (remainder < 0) {  // make the remainder non-negative, the quotient rounded down
-        remainder += den;
-        quotient -= 1;
-    }
-    const int64_t twice = 2 * remainder;
-    if (twice > den || (twice == den && (quotient & 1) != 0)) {
-        quotient += 1;
-    }
-    return quotient;
-}
+namespace brv {
 
 int32_t FixedToInt(TFixed value) {
     return static_cast<int32_t>(RoundDivHalfEven(value, FixedOne));

@@ -10,9 +10,6 @@ using TFixed = int32_t;
 
 inline constexpr TFixed FixedOne = 0x10000;
 
-// num / den rounded to the nearest integer, ties to the even one; den must be positive.
-int64_t RoundDivHalfEven(int64_t num, int64_t den);
-
 // The value itself when the fraction is 0, else the value rounded half to even:
 // 2.5 -> 2, 3.5 -> 4, -1.25 -> -1.
 int32_t FixedToInt(TFixed value);

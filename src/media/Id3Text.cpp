@@ -1,49 +1,20 @@
 #include "media/Id3Text.h"
 
+#include <string_view>
+
+#include "base/TextEncoding.h"
+
 namespace brv {
 namespace {
 
-void AppendUtf8(std::string& out, uint32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | code >> 6);
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | code >> 12);
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | code >> 18);
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
+// The bytes up to the first zero byte.
+std::string_view UpToZero(std::span<const uint8_t> bytes) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return text.substr(0, text.find('\0'));
 }
 
-std::string Latin1(std::span<const uint8_t> bytes) {
-    std::string out;
-    for (uint8_t b : bytes) {
-        if (b == 0) {
-            break;
-        }
-        AppendUtf8(out, b);
-    }
-    return out;
-}
-
-std::string Utf8(std::span<const uint8_t> bytes) {
-    std::string out;
-    for (uint8_t b : bytes) {
-        if (b == 0) {
-            break;
-        }
-        out += static_cast<char>(b);
-    }
-    return out;
-}
-
-// UTF-16 with an optional byte-order mark; without one, `bigEndian` decides.
+// UTF-16 with an optional byte-order mark, up to the first zero unit; without a mark,
+// `bigEndian` decides.
 std::string Utf16(std::span<const uint8_t> bytes, bool bigEndian) {
     size_t i = 0;
     if (bytes.size() >= 2 &&
@@ -51,25 +22,16 @@ std::string Utf16(std::span<const uint8_t> bytes, bool bigEndian) {
         bigEndian = bytes[0] == 0xFE;
         i = 2;
     }
-    const auto unit = [&](size_t at) -> uint32_t {
-        return bigEndian ? bytes[at] << 8 | bytes[at + 1] : bytes[at + 1] << 8 | bytes[at];
-    };
-    std::string out;
+    std::u16string units;
     for (; i + 1 < bytes.size(); i += 2) {
-        uint32_t code = unit(i);
-        if (code == 0) {
+        const auto unit = static_cast<char16_t>(bigEndian ? bytes[i] << 8 | bytes[i + 1]
+                                                          : bytes[i + 1] << 8 | bytes[i]);
+        if (unit == 0) {
             break;
         }
-        if (code >= 0xD800 && code < 0xDC00 && i + 3 < bytes.size()) {
-            const uint32_t low = unit(i + 2);
-            if (low >= 0xDC00 && low < 0xE000) {
-                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-                i += 2;
-            }
-        }
-        AppendUtf8(out, code);
+        units += unit;
     }
-    return out;
+    return Utf16ToUtf8(units);
 }
 
 bool IsWide(uint8_t encoding) {
@@ -79,7 +41,7 @@ bool IsWide(uint8_t encoding) {
 }  // namespace
 
 std::string Id3v1Field(std::span<const uint8_t> bytes) {
-    std::string text = Latin1(bytes);
+    std::string text = Latin1ToUtf8(UpToZero(bytes));
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
 }
@@ -91,9 +53,9 @@ std::string DecodeId3Text(uint8_t encoding, std::span<const uint8_t> bytes) {
         case kId3Utf16BE:
             return Utf16(bytes, true);
         case kId3Utf8:
-            return Utf8(bytes);
+            return std::string(UpToZero(bytes));
         default:
-            return Latin1(bytes);
+            return Latin1ToUtf8(UpToZero(bytes));
     }
 }
 

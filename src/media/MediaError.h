@@ -1,15 +1,15 @@
 #pragma once
 // The exception raised by the picture and sound readers: the message names the file and what
 // failed.
-#include <stdexcept>
 #include <string>
+
+#include "base/BrvError.h"
 
 namespace brv {
 
-class MediaError : public std::runtime_error {
+class MediaError : public BrvError {
   public:
-    MediaError(const std::string& fileName, const std::string& what)
-        : std::runtime_error(fileName + ": " + what) {}
+    MediaError(const std::string& fileName, const std::string& what) : BrvError(fileName, what) {}
 };
 
 }  // namespace brv

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-#include "project/FileBytes.h"
-#include "project/ZlibStream.h"
+#include "base/FileBytes.h"
+#include "base/Zlib.h"
+#include "project/ProjectError.h"
 
 namespace brv {
 namespace {
 
-constexpr int kDatCompressionLevel = 1;
+constexpr int kDatCompressionLevel = kZlibFastestLevel;
 // Effect movies shrink by a few times at level 1; a stream that grows by more than this is not
 // one of them. Small files may still inflate to the floor.
 constexpr size_t kMaxInflateRatio = 256;
@@ -25,8 +26,12 @@ void SaveDatFile(std::span<const uint8_t> swf, const std::filesystem::path& file
 }
 
 std::vector<uint8_t> LoadDatFile(const std::filesystem::path& fileName) {
-    const std::vector<uint8_t> packed = ReadProjectFileBytes(fileName);
-    return ZlibInflate(packed, MaxDatInflatedSize(packed.size()), fileName.string());
+    const std::vector<uint8_t> packed = ReadFileBytes(fileName);
+    try {
+        return ZlibInflate(packed, MaxDatInflatedSize(packed.size()), fileName.string());
+    } catch (const ZlibError& e) {
+        throw AssetError(e.File(), e.Failure());
+    }
 }
 
 }  // namespace brv

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "base/FileBytes.h"
 #include "project/DatFile.h"
-#include "project/FileBytes.h"
 #include "project/ProjectError.h"
 
 namespace brv {
@@ -24,13 +24,13 @@ std::string CheckedName(std::string_view name, std::string_view what) {
 TEffectMovieFile ReadEffectMovie(const TProgramFolder& folder, std::string_view name) {
     const std::string checked = CheckedName(name, "effect movie");
     if (const auto loose = folder.FindAsset(TAssetFolder::McThumb, checked + ".swf")) {
-        return {*loose, ReadProjectFileBytes(*loose)};
+        return {*loose, ReadFileBytes(*loose)};
     }
     if (const auto packed = folder.FindAsset(TAssetFolder::McThumb, checked + ".dat")) {
         return {*packed, LoadDatFile(*packed)};
     }
     if (const auto resource = folder.FindAsset(TAssetFolder::Resources, checked + ".swf")) {
-        return {*resource, ReadProjectFileBytes(*resource)};
+        return {*resource, ReadFileBytes(*resource)};
     }
     throw AssetError("effect movie \"" + checked + "\"",
                      "not found as mc_thumb/" + checked + ".swf, mc_thumb/" + checked +
@@ -41,7 +41,7 @@ TEffectMovieFile ReadEffectMovie(const TProgramFolder& folder, std::string_view 
 TEffectMovieFile ReadProgramResource(const TProgramFolder& folder, std::string_view name) {
     const std::string checked = CheckedName(name, "program resource");
     if (const auto resource = folder.FindAsset(TAssetFolder::Resources, checked + ".swf")) {
-        return {*resource, ReadProjectFileBytes(*resource)};
+        return {*resource, ReadFileBytes(*resource)};
     }
     throw AssetError("program resource \"" + checked + "\"",
                      "not found as resources/" + checked + ".swf in " + folder.Root().string());
@@ -61,8 +61,7 @@ bool ConvertLooseEffectToDat(const TProgramFolder& folder, std::string_view name
     if (!loose) {
         return false;
     }
-    SaveDatFile(ReadProjectFileBytes(*loose),
-                folder.AssetPath(TAssetFolder::McThumb, checked + ".dat"));
+    SaveDatFile(ReadFileBytes(*loose), folder.AssetPath(TAssetFolder::McThumb, checked + ".dat"));
     std::error_code ec;
     std::filesystem::remove(*loose, ec);
     if (ec) {

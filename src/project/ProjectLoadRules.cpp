@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "base/TextEncoding.h"
 #include "project/Project.h"
-#include "project/TextEncoding.h"
 #include "project/TextFunctions.h"
 
 namespace brv {

@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "project/FileBytes.h"
+#include "base/FileBytes.h"
+#include "base/TextEncoding.h"
 #include "project/FormatTagEscape.h"
 #include "project/IntegerText.h"
 #include "project/Project.h"
@@ -13,7 +14,6 @@
 #include "project/ProjectLoadRules.h"
 #include "project/ProjectResets.h"
 #include "project/ProjectSections.h"
-#include "project/TextEncoding.h"
 #include "project/TextFunctions.h"
 #include "project/UserFiles.h"
 
@@ -36,7 +36,7 @@ constexpr std::array<TPreviewBox, 3> kPreviewBoxes = {{
 // The file's text with every line ending in CR LF, after the replacements of old names.
 std::string ReadProjectText(const std::filesystem::path& fileName,
                             const TProductSettings& product) {
-    const std::vector<uint8_t> bytes = ReadProjectFileBytes(fileName);
+    const std::vector<uint8_t> bytes = ReadFileBytes(fileName);
     const std::string decoded =
         DecodeFileText({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
     std::string text;

@@ -1,9 +1,9 @@
 #include "project/ProjectWriter.h"
 
+#include "base/TextEncoding.h"
 #include "project/FormatTagEscape.h"
 #include "project/Project.h"
 #include "project/ProjectSections.h"
-#include "project/TextEncoding.h"
 
 namespace brv {
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "project/FileBytes.h"
+#include "base/FileBytes.h"
 
 namespace brv {
 

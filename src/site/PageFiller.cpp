@@ -6,9 +6,9 @@
 #include <charconv>
 #include <filesystem>
 
-#include "project/FileBytes.h"
+#include "base/FileBytes.h"
+#include "base/TextEncoding.h"
 #include "project/Project.h"
-#include "project/TextEncoding.h"
 #include "project/TextFunctions.h"
 #include "site/HtmlTemplates.h"
 #include "site/HtmlText.h"
@@ -32,7 +32,7 @@ std::string ReadTemplate(const TProgramFolder& folder, std::string_view name) {
     if (!page) {
         return {};
     }
-    const std::vector<uint8_t> bytes = ReadProjectFileBytes(*page);
+    const std::vector<uint8_t> bytes = ReadFileBytes(*page);
     return DecodeFileText(
         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }

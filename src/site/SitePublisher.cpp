@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "project/FileBytes.h"
+#include "base/FileBytes.h"
 #include "project/ProjectError.h"
 #include "project/TextFunctions.h"
 #include "site/HtmlTemplates.h"
@@ -35,7 +35,7 @@ std::string ReadWorkingPage(const TProgramFolder& folder, int page) {
     if (!fs::is_regular_file(file)) {
         return {};
     }
-    const std::vector<uint8_t> bytes = ReadProjectFileBytes(file);
+    const std::vector<uint8_t> bytes = ReadFileBytes(file);
     return std::string(bytes.begin(), bytes.end());
 }
 
@@ -90,7 +90,7 @@ class TSiteWriter {
     }
 
     void Copy(const fs::path& source, const fs::path& relative) {
-        Write(relative, ReadProjectFileBytes(source));
+        Write(relative, ReadFileBytes(source));
     }
 
     // Every file of `source`, recursively, below `relative`.

@@ -4,8 +4,8 @@
 
 #include <memory>
 
+#include "base/TextEncoding.h"
 #include "compose/CompositionSteps.h"
-#include "compose/animtext/LetterFonts.h"
 #include "compose/MovieImport.h"
 #include "compose/animtext/LetterFonts.h"
 #include "flash/FlashActionScript.h"
@@ -18,11 +18,10 @@
 #include "project/EffectMovie.h"
 #include "project/Project.h"
 #include "project/ProjectError.h"
-#include "project/SWFFrameRect.h"
 #include "site/HtmlText.h"
 #include "site/SitePage.h"
 #include "site/TopicStyle.h"
-#include "swf/chars/SWFTextEncoding.h"
+#include "swf/reader/SWFFrameRect.h"
 
 namespace brv {
 

@@ -1,12 +1,11 @@
 #include "swf/BasedSWFStream.h"
 
-#include <zlib.h>
-
 #include <algorithm>
-#include <fstream>
 
+#include "base/FileBytes.h"
+#include "base/Rounding.h"
+#include "base/Zlib.h"
 #include "swf/BitsEngine.h"
-#include "swf/SwfError.h"
 
 namespace brv {
 
@@ -95,50 +94,24 @@ void TBasedSWFStream::SaveToStream(std::vector<uint8_t>& out) {
 void TBasedSWFStream::CompressBodyInto(std::vector<uint8_t>& out,
                                        const std::vector<uint8_t>& headerRest) {
     const std::vector<uint8_t>& body = Body();
-    z_stream zs{};
-    if (deflateInit(&zs, Z_DEFAULT_COMPRESSION) != Z_OK) {
-        throw SwfError("cannot start the zlib compressor");
-    }
-    const size_t start = out.size();
-    out.resize(start + deflateBound(&zs, headerRest.size() + body.size()) + 64);
-    zs.next_out = out.data() + start;
-    zs.avail_out = static_cast<uInt>(out.size() - start);
-    auto feed = [&](const uint8_t* data, size_t size, int flush) {
-        zs.next_in = const_cast<Bytef*>(data);
-        zs.avail_in = static_cast<uInt>(size);
-        const int rc = deflate(&zs, flush);
-        if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) {
-            deflateEnd(&zs);
-            throw SwfError("zlib compression failed");
-        }
-    };
-    feed(headerRest.data(), headerRest.size(), Z_NO_FLUSH);
+    TZlibDeflater deflater(out, headerRest.size() + body.size());
+    deflater.Feed(headerRest);
     constexpr size_t kChunk = 1 << 20;
     for (size_t done = 0; done < body.size();) {
         const size_t size = std::min(kChunk, body.size() - done);
-        feed(body.data() + done, size, Z_NO_FLUSH);
+        deflater.Feed(std::span(body).subspan(done, size));
         done += size;
         if (onProgress_ && body.size() > 22) {
             onProgress_(static_cast<int>(RoundHalfEven(100.0 * done / (body.size() - 22))), 2);
         }
     }
-    feed(nullptr, 0, Z_FINISH);
-    out.resize(out.size() - zs.avail_out);
-    deflateEnd(&zs);
+    deflater.Finish();
 }
 
 void TBasedSWFStream::SaveToFile(const std::filesystem::path& fileName) {
     std::vector<uint8_t> data;
     SaveToStream(data);
-    std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
-    if (!file) {
-        throw SwfError("cannot create " + fileName.string());
-    }
-    file.write(reinterpret_cast<const char*>(data.data()),
-               static_cast<std::streamsize>(data.size()));
-    if (!file) {
-        throw SwfError("cannot write " + fileName.string());
-    }
+    WriteFileReplacing(fileName, data);
 }
 
 }  // namespace brv

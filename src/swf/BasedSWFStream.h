@@ -76,6 +76,8 @@ class TBasedSWFStream {
 
     // Writes the header and the body as it stands (the owner builds the body first).
     void SaveToStream(std::vector<uint8_t>& out);
+    // The same into a file, which is replaced only once the new one is complete (FileError when
+    // it cannot be written).
     void SaveToFile(const std::filesystem::path& fileName);
 
   private:

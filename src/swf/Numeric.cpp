@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/Rounding.h"
+
 namespace brv {
 
 int GetBitsCount(uint32_t value) {
@@ -52,10 +54,6 @@ uint16_t FrameRateToWord(double x) {
 
 double WordToFrameRate(uint16_t w) {
     return (w >> 8) + (w & 255) / 256.0;
-}
-
-int64_t RoundHalfEven(double x) {
-    return static_cast<int64_t>(std::nearbyint(x));
 }
 
 TNormalRect NormalizeRect(const TRectLTRB& rect, bool toTwips) {

@@ -46,9 +46,6 @@ double FixedToFloat(int32_t v);
 uint16_t FrameRateToWord(double x);
 double WordToFrameRate(uint16_t w);
 
-// Round half to even, the rounding used wherever the file format's rules say "round".
-int64_t RoundHalfEven(double x);
-
 // A rectangle given as (left, top, right, bottom), normalised to XMin <= XMax, YMin <= YMax.
 struct TRectLTRB {
     int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;

@@ -1,13 +1,14 @@
 #pragma once
 // The exception raised by the SWF file layer for data it cannot read or write.
-#include <stdexcept>
 #include <string>
+
+#include "base/BrvError.h"
 
 namespace brv {
 
-class SwfError : public std::runtime_error {
+class SwfError : public BrvError {
   public:
-    explicit SwfError(const std::string& message) : std::runtime_error(message) {}
+    using BrvError::BrvError;
 };
 
 }  // namespace brv

@@ -160,7 +160,10 @@ TEST_F(DriverBuildTest, FailedBuildKeepsThePreviousMovieAndLayerList) {
     EXPECT_NE(run.Reporter.Messages[0].find("now_loading4.swf"), std::string::npos);
     EXPECT_EQ(FileBytes(home.Path("temp.swf")), before);
     EXPECT_EQ(run.State.LayerList, layers);
-    EXPECT_FALSE(std::filesystem::exists(home.Path("temp.swf.part")));
+    for (const auto& entry : std::filesystem::directory_iterator(home.Path("."))) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with("temp.swf."))
+            << "left behind: " << entry.path();
+    }
 }
 
 TEST_F(DriverBuildTest, DamagedMovieToImportFailsTheBuild) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "base/FileBytes.h"
 #include "compose/CompositionSteps.h"
 #include "compose/MovieClipTestSupport.h"
 #include "compose/movieclip/MovieClipPlacement.h"
@@ -399,14 +400,14 @@ TEST_F(MovieClipBuild, MissingMovieNamesTheSlotAndEffectAndKeepsThePreviousMovie
     SetSlot(project_, {2, kSlot23Cloud});
     const TBuildResult first = Build();
     ASSERT_TRUE(first.Succeeded);
-    const std::vector<uint8_t> before = ReadProjectFileBytes(first.MovieFile);
+    const std::vector<uint8_t> before = ReadFileBytes(first.MovieFile);
     std::filesystem::remove(home_.Path("resources/cloud.swf"));
     const TBuildResult second = Build();
     EXPECT_FALSE(second.Succeeded);
     EXPECT_NE(LastMessage().find("MovieClip2 effect \"Cloud\""), std::string::npos)
         << LastMessage();
     EXPECT_NE(LastMessage().find("cloud.swf"), std::string::npos) << LastMessage();
-    EXPECT_EQ(ReadProjectFileBytes(first.MovieFile), before);
+    EXPECT_EQ(ReadFileBytes(first.MovieFile), before);
     EXPECT_EQ(second.LayerList, first.LayerList);
 }
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "base/FileBytes.h"
 #include "compose/ComposeTestSupport.h"
 #include "project/DatFile.h"
-#include "project/FileBytes.h"
 #include "swf/SWFMatrix.h"
 #include "swf/tags/SWFDefineSprite.h"
 
@@ -37,7 +37,7 @@ inline void WritePackedEffect(const TProgramFolderFixture& home, const std::stri
     const std::filesystem::path loose = home.Path("temp/packed-source.swf");
     WriteStandInMovie(loose, width, height, rgb);
     std::filesystem::create_directories(home.Path("mc_thumb"));
-    SaveDatFile(ReadProjectFileBytes(loose), home.Path("mc_thumb/" + name + ".dat"));
+    SaveDatFile(ReadFileBytes(loose), home.Path("mc_thumb/" + name + ".dat"));
     std::filesystem::remove(loose);
 }
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "ButtonTestSupport.h"
+#include "base/FileBytes.h"
 #include "compose/buttons/LinkAddress.h"
 #include "flash/FlashButton.h"
-#include "project/FileBytes.h"
 
 namespace brv::test {
 namespace {
@@ -162,13 +162,13 @@ TEST(LinkAddressTest, WebMailAndPageLinksAreAllowedOtherSchemesNot) {
 TEST_F(NavigationButtonTest, MissingStyleMovieFailsTheBuildNamingItAndKeepsTheLastMovie) {
     project.SetIndex("buttonindex1", 2);
     Build();
-    const std::vector<uint8_t> before = ReadProjectFileBytes(home.Path("temp.swf"));
+    const std::vector<uint8_t> before = ReadFileBytes(home.Path("temp.swf"));
     project.SetIndex("buttonindex1", 5);  // Button2_4: not in the program folder
     EXPECT_FALSE(run.Run(project).Succeeded);
     ASSERT_FALSE(run.Reporter.Messages.empty());
     EXPECT_NE(run.Reporter.Messages.back().find("Button2_4"), std::string::npos)
         << run.Reporter.Messages.back();
-    EXPECT_EQ(ReadProjectFileBytes(home.Path("temp.swf")), before);
+    EXPECT_EQ(ReadFileBytes(home.Path("temp.swf")), before);
 }
 
 TEST_F(NavigationButtonTest, RolledOverLookMissingFailsTheBuildNamingIt) {

@@ -7,6 +7,7 @@
 
 #include "MediaFixtures.h"
 #include "SwfBytes.h"
+#include "base/Zlib.h"
 #include "flash/FlashImage.h"
 #include "flash/FlashMovie.h"
 #include "media/MediaError.h"
@@ -54,7 +55,7 @@ LosslessTag WrittenTag(TFlashImage& image) {
         tag.tableSize = body.at(7);
         dataAt = 8;
     }
-    tag.pixels = test::Inflate(std::span(body).subspan(dataAt));
+    tag.pixels = ZlibInflate(std::span(body).subspan(dataAt), body.size() * 1032, "lossless data");
     return tag;
 }
 

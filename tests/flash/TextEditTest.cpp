@@ -7,12 +7,12 @@
 
 #include "BuilderTestSupport.h"
 #include "SwfBytes.h"
+#include "base/TextEncoding.h"
 #include "flash/FlashFont.h"
 #include "flash/FlashMovie.h"
 #include "flash/FlashText.h"
 #include "media/FontEngine.h"
 #include "swf/chars/SWFDefineEditText.h"
-#include "swf/chars/SWFTextEncoding.h"
 
 namespace brv {
 namespace {
@@ -94,7 +94,8 @@ TEST_F(TextEditTest, AMemoFieldCarriesItsFlagsFontColourAndBounds) {
     TSWFDefineEditText read;
     read.SWFVersion = 6;
     test::ReadTag(test::WriteObject(memo), read);
-    EXPECT_EQ(Utf8ToAnsi(read.InitialText), "<font face=\"Arial\">Caf\u00E9 menu</font>");
+    EXPECT_EQ(Utf8ToWindows1252Lossy(read.InitialText),
+              "<font face=\"Arial\">Caf\u00E9 menu</font>");
     EXPECT_TRUE(read.HTML && read.ReadOnly && read.Multiline && read.WordWrap);
 }
 

@@ -4,6 +4,8 @@
 
 #include "media/GlyphFixed.h"
 
+#include "base/Rounding.h"
+
 namespace brv {
 namespace {
 

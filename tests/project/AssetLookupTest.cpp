@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "TestFolder.h"
+#include "base/Zlib.h"
 #include "project/DatFile.h"
 #include "project/EffectMovie.h"
 #include "project/ProgramFolder.h"
 #include "project/ProjectError.h"
 #include "project/UserFiles.h"
-#include "project/ZlibStream.h"
 
 namespace brv {
 namespace {

@@ -8,12 +8,13 @@
 #include <string>
 
 #include "TestFolder.h"
+#include "base/BrvError.h"
+#include "base/TextEncoding.h"
 #include "project/DefaultTexts.h"
 #include "project/Project.h"
 #include "project/ProjectError.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectWriter.h"
-#include "project/TextEncoding.h"
 
 namespace brv {
 namespace {
@@ -498,7 +499,7 @@ TEST_F(ProjectFileTest, AFileThatCannotBeReadFailsAfterTheResets) {
     try {
         LoadProject(p, File("missing.fls"), folder_);
         FAIL() << "loaded a missing file";
-    } catch (const ProjectError& e) {
+    } catch (const FileError& e) {
         EXPECT_NE(std::string(e.what()).find("missing.fls"), std::string::npos) << e.what();
     }
     EXPECT_EQ(p.GetNumber("photoquality"), 75);
@@ -535,7 +536,7 @@ TEST_F(ProjectFileTest, AFailedSaveLeavesThePreviousFileIntact) {
     try {
         SaveProject(TProject{}, target, halfThenFail);
         FAIL() << "the save did not fail";
-    } catch (const ProjectError& e) {
+    } catch (const FileError& e) {
         const std::string message = e.what();
         EXPECT_NE(message.find(target.string()), std::string::npos) << message;
         EXPECT_NE(message.find("no space left"), std::string::npos) << message;
@@ -556,7 +557,7 @@ TEST_F(ProjectFileTest, ASaveIntoAMissingFolderNamesTheFile) {
     try {
         SaveProject(TProject{}, target);
         FAIL() << "saved into a missing folder";
-    } catch (const ProjectError& e) {
+    } catch (const FileError& e) {
         EXPECT_NE(std::string(e.what()).find(target.string()), std::string::npos) << e.what();
     }
 }

@@ -3,7 +3,6 @@
 // All movies are rendered in one batch (one browser); the checks read the colour inside, outside
 // and on the edge of each shape.
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <memory>
 #include <stdexcept>
@@ -12,6 +11,7 @@
 
 #include "PlayerHarness.h"
 #include "ScratchFolder.h"
+#include "base/Zlib.h"
 #include "flash/FlashImage.h"
 #include "flash/FlashMovie.h"
 #include "flash/FlashShape.h"
@@ -48,12 +48,7 @@ class THandBitmap : public TFlashImage {
     void WriteToStream(TBitsEngine& be) override {
         const std::vector<uint8_t> pixels = {0xFF, 0xFF, 0x00, 0x00, 0xFF, 0x00, 0xAA, 0x00,
                                              0xFF, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xCC, 0x00};
-        std::vector<uint8_t> packed(compressBound(pixels.size()));
-        uLongf packedSize = packed.size();
-        if (compress2(packed.data(), &packedSize, pixels.data(), pixels.size(), 9) != Z_OK) {
-            throw std::runtime_error("cannot compress the test bitmap");
-        }
-        packed.resize(packedSize);
+        const std::vector<uint8_t> packed = ZlibCompress(pixels, kZlibBestLevel);
         TSWFDefineBitsLossless tag;
         tag.CharacterID = CharacterID();
         tag.BitmapFormat = TSWFDefineBitsLossless::kRGB24;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SiteTestSupport.h"
+#include "base/BrvError.h"
 #include "project/ProjectError.h"
 #include "site/SitePages.h"
 #include "site/SitePublisher.h"
@@ -101,7 +102,7 @@ TEST_F(SitePublisherTest, PageThatCannotBeWrittenLeavesEveryPageAsItWas) {
     try {
         Publish();
         ADD_FAILURE() << "publishing succeeded with a folder in place of page 3";
-    } catch (const ProjectError& error) {
+    } catch (const FileError& error) {
         EXPECT_NE(std::string(error.what()).find("page3.html"), std::string::npos) << error.what();
     }
     // The pages link to each other: none of them is written, and no temporary file is left.

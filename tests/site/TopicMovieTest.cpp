@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "SiteTestSupport.h"
-#include "project/SWFFrameRect.h"
 #include "site/PageMemoForm.h"
 #include "site/TopicMovie.h"
+#include "swf/reader/SWFFrameRect.h"
 #include "swf/reader/SWFStreamReader.h"
 
 namespace brv::test {

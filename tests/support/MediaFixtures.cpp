@@ -1,7 +1,5 @@
 #include "MediaFixtures.h"
 
-#include <zlib.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -161,29 +159,6 @@ std::vector<uint8_t> FileBytes(const std::filesystem::path& file) {
         throw std::runtime_error(file.string() + ": cannot open");
     }
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<uint8_t> Inflate(std::span<const uint8_t> data) {
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK) {
-        throw std::runtime_error("inflateInit failed");
-    }
-    stream.next_in = const_cast<Bytef*>(data.data());
-    stream.avail_in = static_cast<uInt>(data.size());
-    std::vector<uint8_t> out;
-    uint8_t chunk[4096];
-    int result = Z_OK;
-    while (result == Z_OK) {
-        stream.next_out = chunk;
-        stream.avail_out = sizeof chunk;
-        result = inflate(&stream, Z_NO_FLUSH);
-        out.insert(out.end(), chunk, chunk + (sizeof chunk - stream.avail_out));
-    }
-    inflateEnd(&stream);
-    if (result != Z_STREAM_END) {
-        throw std::runtime_error("not a complete zlib stream");
-    }
-    return out;
 }
 
 std::vector<TagView> SplitTags(std::span<const uint8_t> body) {

@@ -52,9 +52,6 @@ std::vector<uint8_t> MakeWav(int channels, int sampleRate, int bitsPerSample,
 // The bytes of a file; throws std::runtime_error naming it when it cannot be read.
 std::vector<uint8_t> FileBytes(const std::filesystem::path& file);
 
-// zlib data inflated; throws std::runtime_error when it is not a complete zlib stream.
-std::vector<uint8_t> Inflate(std::span<const uint8_t> data);
-
 // One tag of a written tag sequence.
 struct TagView {
     uint16_t code = 0;

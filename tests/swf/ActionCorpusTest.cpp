@@ -1,11 +1,11 @@
 // Action blocks written by other tools: parsed into the right classes and written back unchanged.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 
 #include "ActionTestHelpers.h"
 #include "SwfBytes.h"
+#include "base/FileBytes.h"
 #include "swf/SWFRect.h"
 
 namespace brv {
@@ -13,9 +13,8 @@ namespace {
 
 // The body of the first tag with `code` in an uncompressed SWF file.
 std::vector<uint8_t> FirstTagBody(const std::string& fileName, uint16_t code) {
-    std::ifstream file(std::string(BRV_CORPUS_DIR) + "/" + fileName, std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                     std::istreambuf_iterator<char>());
+    const std::vector<uint8_t> bytes =
+        ReadFileBytes(std::filesystem::path(BRV_CORPUS_DIR) / fileName);
     if (bytes.size() < 9 || bytes[0] != 'F') {
         throw std::runtime_error(fileName + ": not an uncompressed SWF file");
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SwfBytes.h"
+#include "base/Rounding.h"
 #include "swf/BitsEngine.h"
 #include "swf/SWFColor.h"
 #include "swf/SWFColorTransform.h"

@@ -4,10 +4,10 @@
 
 #include "CharCases.h"
 #include "SwfBytes.h"
+#include "base/TextEncoding.h"
 #include "swf/BitsEngine.h"
 #include "swf/chars/SWFDefineEditText.h"
 #include "swf/chars/SWFDefineText.h"
-#include "swf/chars/SWFTextEncoding.h"
 
 namespace brv {
 
@@ -192,16 +192,16 @@ TEST(CharText, AnsiAndUtf8Conversions) {
         {"\x9F\xFF", "\xC5\xB8\xC3\xBF"},  // Ÿ ÿ
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(AnsiToUtf8(c.Ansi), c.Utf8);
-        EXPECT_EQ(Utf8ToAnsi(c.Utf8), c.Ansi);
+        EXPECT_EQ(Windows1252ToUtf8(c.Ansi), c.Utf8);
+        EXPECT_EQ(Utf8ToWindows1252Lossy(c.Utf8), c.Ansi);
     }
     std::string every;
     for (int b = 1; b < 256; ++b) {
         every += static_cast<char>(b);
     }
-    EXPECT_EQ(Utf8ToAnsi(AnsiToUtf8(every)), every);
-    EXPECT_EQ(Utf8ToAnsi("\xE6\x97\xA5"), "?");  // no Windows-1252 byte
-    EXPECT_EQ(Utf8ToAnsi("a\xC3z"), "a\xC3z");   // not UTF-8: bytes kept
+    EXPECT_EQ(Utf8ToWindows1252Lossy(Windows1252ToUtf8(every)), every);
+    EXPECT_EQ(Utf8ToWindows1252Lossy("\xE6\x97\xA5"), "?");  // no Windows-1252 byte
+    EXPECT_EQ(Utf8ToWindows1252Lossy("a\xC3z"), "a\xC3z");   // not UTF-8: bytes kept
     EXPECT_EQ(Utf16ToUtf8(u"\U0001F600"), "\xF0\x9F\x98\x80");
     EXPECT_EQ(Utf16ToUtf8(std::u16string(1, char16_t{0xD800})), "\xEF\xBF\xBD");
     EXPECT_EQ(Utf8ToUtf16("\xF0\x9F\x98\x80"), u"\U0001F600");

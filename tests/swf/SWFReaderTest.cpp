@@ -1,10 +1,10 @@
 // The SWF reader: headers, the tag walk, rebuilding the body, moving resources, bad input.
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <algorithm>
 
 #include "SwfBytes.h"
+#include "base/Zlib.h"
 #include "swf/SwfError.h"
 #include "swf/reader/SWFStreamReader.h"
 
@@ -32,12 +32,9 @@ std::vector<uint8_t> PlainMovie(const std::vector<uint8_t>& body, uint16_t frame
 }
 
 std::vector<uint8_t> Compressed(const std::vector<uint8_t>& plain) {
-    std::vector<uint8_t> packed(compressBound(plain.size() - 8));
-    uLongf size = packed.size();
-    EXPECT_EQ(compress(packed.data(), &size, plain.data() + 8, plain.size() - 8), Z_OK);
-    std::vector<uint8_t> file(8 + size);
-    std::copy_n(plain.begin(), 8, file.begin());
-    std::copy_n(packed.begin(), size, file.begin() + 8);
+    const std::vector<uint8_t> packed = ZlibCompress(std::span(plain).subspan(8));
+    std::vector<uint8_t> file(plain.begin(), plain.begin() + 8);
+    file.insert(file.end(), packed.begin(), packed.end());
     file[0] = 'C';
     return file;
 }

@@ -1,8 +1,13 @@
 // The SWF stream: header fields and their rules, plain and compressed output.
 #include <gtest/gtest.h>
-#include <zlib.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include "SwfBytes.h"
+#include "base/BrvError.h"
+#include "base/FileBytes.h"
+#include "base/Zlib.h"
 #include "swf/BasedSWFStream.h"
 #include "swf/BitsEngine.h"
 #include "swf/SWFColor.h"
@@ -48,11 +53,9 @@ TEST(SWFStream, CompressedFileInflatesToThePlainOne) {
     ASSERT_GE(packed.size(), 8u);
     EXPECT_EQ(std::string(packed.begin(), packed.begin() + 3), "CWS");
     EXPECT_EQ(packed[3], 6);  // version raised for compression
-    std::vector<uint8_t> inflated(plain.size() - 8);
-    uLongf size = inflated.size();
-    ASSERT_EQ(uncompress(inflated.data(), &size, packed.data() + 8, packed.size() - 8), Z_OK);
-    EXPECT_EQ(size, plain.size() - 8);
-    EXPECT_TRUE(std::equal(inflated.begin(), inflated.end(), plain.begin() + 8));
+    const std::vector<uint8_t> inflated =
+        ZlibInflate(std::span(packed).subspan(8), plain.size(), "saved movie");
+    EXPECT_EQ(inflated, std::vector<uint8_t>(plain.begin() + 8, plain.end()));
     // The length field is that of the uncompressed file.
     EXPECT_EQ(packed[4] | packed[5] << 8, static_cast<int>(plain.size()));
 }
@@ -72,6 +75,29 @@ TEST(SWFStream, VersionAndCompressionRules) {
     movie.SetFrameRate(12.5);
     EXPECT_EQ(movie.Header().FrameRate, 0x0C80);
     EXPECT_DOUBLE_EQ(movie.FrameRate(), 12.5);
+}
+
+// Saving replaces the file as a whole: another name for the old file (a hard link, a reader
+// holding it open) keeps the old movie, and a failed save leaves the old file as it was.
+TEST(SWFStream, SaveToFileReplacesTheFileInsteadOfOverwritingIt) {
+    namespace fs = std::filesystem;
+    std::string folder = (fs::temp_directory_path() / "brv-stream-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    const fs::path file = fs::path(folder) / "temp.swf";
+    const fs::path link = fs::path(folder) / "old.swf";
+
+    FixedBodyStream movie(0, 0, 100, 100, 12, true);
+    movie.Body() = Hex("40 00 00 00");
+    movie.SaveToFile(file);
+    const std::vector<uint8_t> first = ReadFileBytes(file);
+    fs::create_hard_link(file, link);
+    movie.Body() = Hex("40 00 40 00 00 00");
+    movie.SaveToFile(file);
+    EXPECT_EQ(ReadFileBytes(link), first);
+    EXPECT_EQ(ReadFileBytes(file).size(), first.size() + 2);
+
+    EXPECT_THROW(movie.SaveToFile(fs::path(folder) / "missing" / "temp.swf"), FileError);
+    fs::remove_all(folder);
 }
 
 TEST(SWFRecords, RectSettersKeepItNormalised) {

@@ -1,7 +1,6 @@
 // The shape tags of movies made by other tools: every one reads, and what we write from it reads
 // back to the same styles and records and writes the same bytes again.
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <string>
 
 #include "SwfBytes.h"
+#include "base/Zlib.h"
 #include "swf/BitsEngine.h"
 #include "swf/TagFactory.h"
 #include "swf/shapes/SWFDefineShape.h"
@@ -37,13 +37,8 @@ std::vector<uint8_t> MovieBody(const std::vector<uint8_t>& file) {
     if (file[0] != 'C') {
         return {file.begin() + 8, file.end()};
     }
-    uLongf length = file[4] | file[5] << 8 | file[6] << 16 | uLongf{file[7]} << 24;
-    std::vector<uint8_t> body(length);
-    if (uncompress(body.data(), &length, file.data() + 8, file.size() - 8) != Z_OK) {
-        ADD_FAILURE() << "cannot inflate the corpus file";
-    }
-    body.resize(std::min<size_t>(length, body.size()));
-    return body;
+    const size_t length = file[4] | file[5] << 8 | file[6] << 16 | size_t{file[7]} << 24;
+    return ZlibInflate(std::span(file).subspan(8), length, "corpus file");
 }
 
 bool IsShapeCode(uint16_t code) {

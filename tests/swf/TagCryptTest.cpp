@@ -1,90 +1,15 @@
-// MD5 (RFC 1321), the "$1$" crypt, and the protect tags that store it.
-#include <dlfcn.h>
+// The protect tags and the "$1$" crypt they store.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <set>
 
 #include "SwfBytes.h"
+#include "base/PasswordCrypt.h"
 #include "swf/SwfError.h"
-#include "swf/tags/Md5.h"
-#include "swf/tags/Md5Crypt.h"
 #include "swf/tags/SWFProtect.h"
 
 namespace brv {
 namespace {
-
-std::string HexDigest(const TMd5Digest& digest) {
-    std::string text;
-    char byte[3];
-    for (uint8_t b : digest) {
-        std::snprintf(byte, sizeof byte, "%02x", b);
-        text += byte;
-    }
-    return text;
-}
-
-TEST(TagMd5, Rfc1321TestSuite) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"", "d41d8cd98f00b204e9800998ecf8427e"},
-        {"a", "0cc175b9c0f1b6a831c399e269772661"},
-        {"abc", "900150983cd24fb0d6963f7d28e17f72"},
-        {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
-        {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
-         "d174ab98d277d9f5a5611c2c9f419d9f"},
-        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
-         "57edf4a22be3c955ac49da2e2107b67a"},
-    };
-    for (const auto& [text, digest] : cases) {
-        EXPECT_EQ(HexDigest(Md5Digest(text)), digest) << '"' << text << '"';
-    }
-}
-
-TEST(TagMd5, FeedingInPiecesGivesTheSameDigest) {
-    // Lengths around the 56- and 64-byte padding boundaries, fed one byte at a time.
-    for (size_t length : {55u, 56u, 63u, 64u, 65u, 119u, 120u}) {
-        const std::string text(length, 'q');
-        TMd5 md5;
-        for (char c : text) {
-            md5.Update(std::string_view(&c, 1));
-        }
-        EXPECT_EQ(HexDigest(md5.Final()), HexDigest(Md5Digest(text))) << length;
-    }
-}
-
-TEST(TagCrypt, KnownVector) {
-    EXPECT_EQ(Md5Crypt("Hello world!", "$1$saltstring"), "$1$saltstri$YMyguxXMBpd2TEZ.vS/3q1");
-}
-
-// The system's crypt(), looked up at run time so that the library itself never links it.
-using TCryptFunction = char* (*)(const char*, const char*);
-
-TCryptFunction SystemCrypt() {
-    void* library = dlopen("libcrypt.so.1", RTLD_NOW);
-    return library ? reinterpret_cast<TCryptFunction>(dlsym(library, "crypt")) : nullptr;
-}
-
-TEST(TagCrypt, AgreesWithTheSystemCrypt) {
-    const TCryptFunction systemCrypt = SystemCrypt();
-    if (systemCrypt == nullptr) {
-        GTEST_SKIP() << "libcrypt.so.1 not available";
-    }
-    const std::pair<std::string, std::string> cases[] = {
-        {"", "$1$ab"},
-        {"x", "$1$./"},
-        {"secret", "$1$zZ"},
-        {"a password of more than sixteen characters", "$1$Q9"},
-        {std::string(64, 'p'), "$1$wi"},
-        {"Hello world!", "$1$saltstring"},
-    };
-    for (const auto& [password, salt] : cases) {
-        const char* system = systemCrypt(password.c_str(), salt.c_str());
-        ASSERT_NE(system, nullptr);
-        EXPECT_EQ(Md5Crypt(password, salt), system) << password << " / " << salt;
-        EXPECT_EQ(Md5Crypt(password, salt).substr(0, 3), "$1$");
-    }
-}
 
 TEST(TagCrypt, TagSaltIsTwoCharactersGivenOrDrawn) {
     int draws = 0;

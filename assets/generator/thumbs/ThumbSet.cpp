@@ -15,8 +15,8 @@
 #include "Gif.h"
 #include "Look.h"
 #include "PlayerClient.h"
+#include "base/FileBytes.h"
 #include "project/DatFile.h"
-#include "project/FileBytes.h"
 
 namespace fs = std::filesystem;
 
@@ -54,7 +54,7 @@ std::string Hex(uint64_t value) {
 // The playable SWF of a row as shipped (a .dat is inflated).
 std::vector<uint8_t> MovieBytes(const fs::path& app, const TAssetRow& row) {
     const fs::path file = app / ShippedPath(row);
-    return row.Ship == TShip::Dat ? LoadDatFile(file) : ReadProjectFileBytes(file);
+    return row.Ship == TShip::Dat ? LoadDatFile(file) : ReadFileBytes(file);
 }
 
 double MomentMs(const TAssetRow& row) {

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "base/Rounding.h"
+#include "base/TextEncoding.h"
 #include "compose/BuildContext.h"
 #include "compose/BuildReporter.h"
 #include "flash/FlashFont.h"
@@ -18,7 +20,6 @@
 #include "flash/FlashText.h"
 #include "project/UserFiles.h"
 #include "swf/Numeric.h"
-#include "swf/chars/SWFTextEncoding.h"
 #include "swf/tags/SWFFilters.h"
 
 namespace brv {

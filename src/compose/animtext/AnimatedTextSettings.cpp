@@ -1,7 +1,7 @@
 #include "compose/animtext/AnimatedTextSettings.h"
 
+#include "base/TextEncoding.h"
 #include "project/Project.h"
-#include "swf/chars/SWFTextEncoding.h"
 
 namespace brv {
 

@@ -2,13 +2,13 @@
 // the composition, and writing the main timeline after it.
 #include <algorithm>
 
+#include "base/TextEncoding.h"
 #include "compose/CompositionSteps.h"
 #include "compose/animtext/AnimatedTextBuild.h"
 #include "compose/animtext/AnimatedTextSettings.h"
 #include "compose/animtext/LetterFonts.h"
 #include "compose/animtext/TextEntrances.h"
 #include "project/Project.h"
-#include "swf/chars/SWFTextEncoding.h"
 
 namespace brv {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/Rounding.h"
 #include "flash/FlashFont.h"
 #include "flash/FlashMovie.h"
 #include "media/FontEngine.h"

@@ -2,6 +2,8 @@
 // "Image Box" tab, cut to its outline and framed by a colour outline or a border movie.
 #include <algorithm>
 
+#include "base/BrvError.h"
+#include "base/FileBytes.h"
 #include "compose/MovieImport.h"
 #include "compose/buttons/MemoSteps.h"
 #include "compose/slideshow/PhotoCache.h"
@@ -14,7 +16,6 @@
 #include "flash/FlashSprite.h"
 #include "media/ByteSource.h"
 #include "media/MediaError.h"
-#include "project/FileBytes.h"
 #include "project/Project.h"
 #include "project/TextFunctions.h"
 #include "project/UserFiles.h"
@@ -66,7 +67,7 @@ std::shared_ptr<const TPreparedPhoto> Prepare(TBuildContext& context,
             photo.Height = static_cast<uint16_t>(fitted.Height);
             return photo;
         });
-    } catch (const MediaError& error) {
+    } catch (const BrvError& error) {  // the picture cannot be read or decoded
         context.Reporter.Report(error.what());
         return nullptr;
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Rounding.h"
 #include "compose/MovieImport.h"
 #include "compose/ScriptStatements.h"
 #include "compose/buttons/MemoSteps.h"
@@ -17,11 +18,11 @@
 #include "project/ButtonMemoText.h"
 #include "project/EffectMovie.h"
 #include "project/Project.h"
-#include "project/SWFFrameRect.h"
 #include "project/TextFunctions.h"
 #include "project/catalogue/MemoPanels.h"
 #include "swf/Numeric.h"
 #include "swf/SWFColor.h"
+#include "swf/reader/SWFFrameRect.h"
 
 namespace brv {
 

@@ -1,5 +1,6 @@
 // One navigation button: its look from the button style (and the rolled-over look), its caption,
 // its place in the row or column of buttons, and its action (a web link, a site page or a memo).
+#include "base/TextEncoding.h"
 #include "compose/CompositionSteps.h"
 #include "compose/MovieImport.h"
 #include "compose/ScriptStatements.h"
@@ -22,7 +23,6 @@
 #include "swf/SWFColor.h"
 #include "swf/chars/SWFButtonRecord.h"
 #include "swf/chars/SWFDefineButtonSound.h"
-#include "swf/chars/SWFTextEncoding.h"
 
 namespace brv {
 

@@ -8,7 +8,7 @@
 
 #include "compose/BuildContext.h"
 #include "compose/EffectBounds.h"
-#include "project/SWFFrameRect.h"
+#include "swf/reader/SWFFrameRect.h"
 
 namespace brv {
 

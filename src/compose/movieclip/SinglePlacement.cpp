@@ -1,5 +1,6 @@
 // An effect shown once at the slot's position and scale; its box in the bounds table is the
 // movie's frame size at that scale.
+#include "base/Rounding.h"
 #include "compose/movieclip/MovieClipPlacement.h"
 #include "flash/FlashMovie.h"
 #include "flash/FlashPlaceObject.h"

@@ -1,6 +1,6 @@
 #include "compose/slideshow/PhotoCache.h"
 
-#include <zlib.h>
+#include "base/Zlib.h"
 
 namespace brv {
 
@@ -35,9 +35,7 @@ void TPhotoCache::BeginBuild() {
 }
 
 TPhotoCache::TContentKey TPhotoCache::ContentKey(std::span<const uint8_t> bytes) {
-    const auto crc = static_cast<uint32_t>(
-        crc32(crc32(0, nullptr, 0), bytes.data(), static_cast<uInt>(bytes.size())));
-    return {ContentHash(bytes), crc, bytes.size()};
+    return {ContentHash(bytes), Crc32(bytes), bytes.size()};
 }
 
 std::shared_ptr<const TPreparedPhoto> TPhotoCache::Get(std::span<const uint8_t> fileBytes,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/FileBytes.h"
+#include "base/Rounding.h"
 #include "media/BMPReader.h"
 #include "media/ByteSource.h"
 #include "media/GlyphFixed.h"

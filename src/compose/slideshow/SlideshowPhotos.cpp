@@ -1,5 +1,7 @@
 #include "compose/slideshow/SlideshowPhotos.h"
 
+#include "base/BrvError.h"
+#include "base/FileBytes.h"
 #include "compose/BuildContext.h"
 #include "compose/slideshow/PhotoCache.h"
 #include "flash/FlashImage.h"
@@ -7,7 +9,6 @@
 #include "flash/FlashShape.h"
 #include "media/ByteSource.h"
 #include "media/MediaError.h"
-#include "project/FileBytes.h"
 #include "project/Project.h"
 #include "project/UserFiles.h"
 
@@ -62,7 +63,7 @@ std::optional<TMoviePhoto> AddSlideshowPhoto(TBuildContext& context, const std::
             throw MediaError(file->string(), "only JPEG and BMP pictures can be photos");
         }
         photo = PreparedPhoto(context, *file, RecipeOf(context.Project));
-    } catch (const MediaError& error) {
+    } catch (const BrvError& error) {  // the picture cannot be read or decoded
         context.Reporter.Report(error.what());
         return std::nullopt;
     }

@@ -4,6 +4,7 @@
 // first face that has its characters, laid end to end.
 #include <array>
 
+#include "base/TextEncoding.h"
 #include "compose/CompositionSteps.h"
 #include "compose/TextOrder.h"
 #include "compose/animtext/LetterFonts.h"
@@ -18,7 +19,6 @@
 #include "project/Project.h"
 #include "project/TextFunctions.h"
 #include "swf/SWFColor.h"
-#include "swf/chars/SWFTextEncoding.h"
 
 namespace brv {
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "base/FileBytes.h"
 #include "project/DatFile.h"
 #include "project/EffectMovie.h"
-#include "project/FileBytes.h"
-#include "project/SWFFrameRect.h"
 #include "project/catalogue/EffectCatalogue.h"
+#include "swf/reader/SWFFrameRect.h"
 
 namespace brv {
 
@@ -44,7 +44,7 @@ TEffectPreview PrepareEffectPreview(const TProgramFolder& folder, int32_t slot, 
     if (const auto loose = folder.FindAsset(TAssetFolder::McThumb, name + ".swf")) {
         TEffectPreview preview{*loose, std::nullopt, false};
         if (slot != kSlotThatPacksLooseFiles) {
-            preview.SizeCaption = EffectSizeCaption(ReadProjectFileBytes(*loose));
+            preview.SizeCaption = EffectSizeCaption(ReadFileBytes(*loose));
         }
         return preview;
     }

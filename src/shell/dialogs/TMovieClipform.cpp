@@ -7,13 +7,13 @@
 #include <QTabWidget>
 #include <filesystem>
 
+#include "base/FileBytes.h"
 #include "project/EffectMovie.h"
-#include "project/FileBytes.h"
-#include "project/SWFFrameRect.h"
 #include "project/catalogue/EffectCatalogue.h"
 #include "shell/dialogs/DialogParts.h"
 #include "shell/dialogs/PreviewMovies.h"
 #include "shell/dialogs/PreviewPlayer.h"
+#include "swf/reader/SWFFrameRect.h"
 
 namespace brv {
 namespace {

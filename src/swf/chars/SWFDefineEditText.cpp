@@ -1,5 +1,6 @@
 #include "swf/chars/SWFDefineEditText.h"
 
+#include "base/TextEncoding.h"
 #include "swf/BitsEngine.h"
 #include "swf/chars/SWFTextEncoding.h"
 

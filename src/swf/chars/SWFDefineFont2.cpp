@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "swf/BitsEngine.h"
+#include "swf/SWFReadLimits.h"
 #include "swf/chars/SWFFontName.h"
 #include "swf/chars/SWFGlyphOffsets.h"
 #include "swf/chars/SWFGlyphShape.h"
-#include "swf/chars/SWFReadLimits.h"
 #include "swf/shapes/SWFStyleChangeRecord.h"
 
 namespace brv {

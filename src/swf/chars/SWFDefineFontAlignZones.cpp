@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "swf/BitsEngine.h"
-#include "swf/chars/SWFReadLimits.h"
+#include "swf/SWFReadLimits.h"
 
 namespace brv {
 

@@ -1,8 +1,8 @@
 #include "swf/chars/SWFDefineFontInfo.h"
 
 #include "swf/BitsEngine.h"
+#include "swf/SWFReadLimits.h"
 #include "swf/chars/SWFFontName.h"
-#include "swf/chars/SWFReadLimits.h"
 
 namespace brv {
 

@@ -1,8 +1,8 @@
 #include "swf/chars/SWFGlyphOffsets.h"
 
 #include "swf/BitsEngine.h"
+#include "swf/SWFReadLimits.h"
 #include "swf/SwfError.h"
-#include "swf/chars/SWFReadLimits.h"
 
 namespace brv {
 

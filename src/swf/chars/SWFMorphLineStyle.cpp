@@ -2,7 +2,7 @@
 
 #include "swf/BitsEngine.h"
 #include "swf/SWFObject.h"
-#include "swf/chars/SWFReadLimits.h"
+#include "swf/SWFReadLimits.h"
 #include "swf/shapes/SWFStyleArrays.h"
 
 namespace brv {

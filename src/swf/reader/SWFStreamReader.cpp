@@ -1,14 +1,15 @@
 #include "swf/reader/SWFStreamReader.h"
 
-#include <zlib.h>
-
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 
+#include "base/FileBytes.h"
+#include "base/Rounding.h"
+#include "base/Zlib.h"
 #include "swf/BitsEngine.h"
 #include "swf/SwfError.h"
 #include "swf/TagFactory.h"
+#include "swf/reader/SWFFileStart.h"
 #include "swf/tags/TagCodes.h"
 
 namespace brv {
@@ -36,18 +37,9 @@ size_t CountTagHeaders(std::span<const uint8_t> body) {
     return count;
 }
 
-constexpr size_t kFileHeaderBytes = 8;  // signature, version, file length
 // zlib cannot expand data by more than about 1032 times: a declared length beyond that is a lie
 // and is never allocated.
 constexpr size_t kMaxInflateRatio = 1032;
-
-std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& fileName) {
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) {
-        throw SwfError("cannot open " + fileName.string());
-    }
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
-}
 
 bool IsResourceDefinition(uint16_t code) {
     static constexpr uint16_t kCodes[] = {TagCode::DefineBits,         TagCode::JPEGTables,
@@ -74,7 +66,7 @@ std::vector<TSWFTagInfo> SubTagRecords(const TSWFObject& sprite) {
 
 TSWFStreamReader::TSWFStreamReader(const std::filesystem::path& fileName) {
     if (!fileName.empty()) {
-        const std::vector<uint8_t> data = ReadWholeFile(fileName);
+        const std::vector<uint8_t> data = ReadFileBytes(fileName);
         LoadFromStream(data);
     }
 }
@@ -84,11 +76,10 @@ TSWFStreamReader::TSWFStreamReader(std::span<const uint8_t> data) {
 }
 
 bool TSWFStreamReader::CheckHeader(std::span<const uint8_t> data) {
-    IsValid = false;
-    if (data.size() >= 4) {
-        const std::string signature(data.begin(), data.begin() + 3);
-        IsValid = signature == "FWS" || signature == "CWS";
-        SetCompressed(signature == "CWS");
+    const TSWFSignature signature = SWFSignatureOf(data);
+    IsValid = signature != TSWFSignature::None;
+    if (IsValid) {
+        SetCompressed(signature == TSWFSignature::Compressed);
     }
     return IsValid;
 }
@@ -101,20 +92,19 @@ void TSWFStreamReader::LoadFromStream(std::span<const uint8_t> data) {
     }
     TBitsEngine be(data);
     TSWFHeader& header = MutableHeader();
-    header.Signature = be.ReadStringLen(3);
-    header.Version = be.ReadByte();  // SetCompressed above may have raised it; the file decides
-    header.FileLength = be.ReadDWord();
+    ReadSWFFileStart(be,
+                     header);  // SetCompressed above may have raised the version; the file decides
     if (!Compressed()) {
         ReadHeaderFields(be);
         const auto rest = be.ReadBytes(be.Remaining());
         Body().assign(rest.begin(), rest.end());
         return;
     }
-    InflateBody(data.subspan(kFileHeaderBytes), header.FileLength);
+    InflateBody(data.subspan(kSWFFileStartBytes), header.FileLength);
     // The frame fields are packed with the body: read them, then drop them in place (a copy
     // of the body would cost a fresh buffer as large as the movie).
     std::vector<uint8_t>& body = Body();
-    TBitsEngine inner(std::span<const uint8_t>(body), kFileHeaderBytes);
+    TBitsEngine inner(std::span<const uint8_t>(body), kSWFFileStartBytes);
     ReadHeaderFields(inner);
     body.erase(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(inner.Position()));
 }
@@ -128,41 +118,23 @@ void TSWFStreamReader::ReadHeaderFields(TBitsEngine& be) {
 }
 
 void TSWFStreamReader::InflateBody(std::span<const uint8_t> packed, size_t declaredLength) {
-    if (declaredLength < kFileHeaderBytes) {
+    if (declaredLength < kSWFFileStartBytes) {
         throw SwfError("compressed SWF declares a file length of " +
                        std::to_string(declaredLength) + " bytes, shorter than its header");
     }
-    const size_t wanted = declaredLength - kFileHeaderBytes;
+    const size_t wanted = declaredLength - kSWFFileStartBytes;
     if (wanted / kMaxInflateRatio > packed.size() + 64) {
         throw SwfError("compressed SWF declares " + std::to_string(declaredLength) +
                        " bytes, more than its " + std::to_string(packed.size()) +
                        " compressed bytes can hold");
     }
     std::vector<uint8_t>& out = Body();
-    out.resize(std::min(wanted, std::max<size_t>(packed.size() * 4, 4096)));
-    z_stream zs{};
-    if (inflateInit(&zs) != Z_OK) {
-        throw SwfError("cannot start the zlib inflater");
+    try {
+        ZlibInflatePrefixInto(out, packed, wanted, "compressed SWF body");
+    } catch (const ZlibError& e) {
+        throw SwfError("damaged compressed SWF body: " + e.Failure());
     }
-    zs.next_in = const_cast<Bytef*>(packed.data());
-    zs.avail_in = static_cast<uInt>(packed.size());
-    size_t produced = 0;
-    int rc = Z_OK;
-    while (produced < wanted && rc == Z_OK) {
-        if (produced == out.size()) {
-            out.resize(std::min(wanted, out.size() * 2));
-        }
-        zs.next_out = out.data() + produced;
-        zs.avail_out = static_cast<uInt>(out.size() - produced);
-        rc = inflate(&zs, Z_NO_FLUSH);
-        produced = out.size() - zs.avail_out;
-    }
-    inflateEnd(&zs);
-    out.resize(produced);
-    if (rc != Z_OK && rc != Z_STREAM_END) {
-        throw SwfError("damaged compressed SWF body (zlib error " + std::to_string(rc) + " after " +
-                       std::to_string(produced) + " bytes)");
-    }
+    const size_t produced = out.size();
     if (produced < wanted) {
         throw SwfError("compressed SWF body ends after " + std::to_string(produced) +
                        " bytes; the header declares " + std::to_string(wanted));

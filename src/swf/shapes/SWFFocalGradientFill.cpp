@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Rounding.h"
 #include "swf/BitsEngine.h"
 #include "swf/Numeric.h"
 #include "swf/shapes/SWFRecordCopy.h"

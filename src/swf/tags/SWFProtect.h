@@ -1,12 +1,23 @@
 #pragma once
 // Protect (24), EnableDebugger (58) and EnableDebugger2 (64): a password kept as its "$1$" crypt.
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "swf/SWFObject.h"
-#include "swf/tags/Md5Crypt.h"
 #include "swf/tags/TagCodes.h"
 
 namespace brv {
+
+// A source of random numbers, passed in by whoever needs fresh salts.
+using TSaltRandom = std::function<uint32_t()>;
+
+// The "$1$" crypt as the tags store it: of the given salt (with or without "$1$") at most the
+// first 2 characters are kept; a salt of fewer than 2 characters is replaced by 2 random
+// characters of the crypt alphabet drawn from `random`.
+std::string CryptPassword(std::string_view password, std::string_view salt,
+                          const TSaltRandom& random);
 
 class TSWFProtect : public TSWFObject {
   public:

@@ -1,13 +1,13 @@
-#include "project/SWFFrameRect.h"
+#include "swf/reader/SWFFrameRect.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "project/ProjectError.h"
-#include "project/ZlibStream.h"
+#include "base/Zlib.h"
 #include "swf/BitsEngine.h"
+#include "swf/SwfError.h"
 
 namespace brv {
 namespace {
@@ -68,14 +68,14 @@ TEST(SWFFrameRectTest, AnythingButAnSwfFileIsAHundredSquare) {
 TEST(SWFFrameRectTest, ADamagedHeaderIsAnError) {
     std::vector<uint8_t> cut = SwfFile("FWS", {0, 11000, 0, 8000});
     cut.resize(10);  // the RECT needs 9 bytes from offset 8
-    EXPECT_THROW(ReadSWFFrameRect(cut), AssetError);
+    EXPECT_THROW(ReadSWFFrameRect(cut), SwfError);
 
     std::vector<uint8_t> garbled = SwfFile("CWS", {0, 11000, 0, 8000});
     for (size_t i = 8; i < garbled.size(); ++i) {
         garbled[i] = 0xFF;
     }
-    EXPECT_THROW(ReadSWFFrameRect(garbled), AssetError);
-    EXPECT_THROW(ReadSWFFrameRect(std::vector<uint8_t>{'C', 'W', 'S', 6, 0, 0, 0, 0}), AssetError);
+    EXPECT_THROW(ReadSWFFrameRect(garbled), SwfError);
+    EXPECT_THROW(ReadSWFFrameRect(std::vector<uint8_t>{'C', 'W', 'S', 6, 0, 0, 0, 0}), SwfError);
 }
 
 }  // namespace

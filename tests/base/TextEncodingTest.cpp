@@ -1,4 +1,4 @@
-#include "project/TextEncoding.h"
+#include "base/TextEncoding.h"
 
 #include <gtest/gtest.h>
 

@@ -15,9 +15,9 @@ struct TSWFFrameRect {
 };
 
 // The header RECT of a plain ("FWS") or compressed ("CWS") SWF file, each value in twips divided
-// by 20 (truncated toward zero). Anything that is not an SWF file gives (0, 0, 100, 100). Throws
-// AssetError when the header of an SWF file ends before its rectangle or its compressed data is
-// damaged.
+// by 20 (truncated toward zero). Anything that is not an SWF file gives (0, 0, 100, 100). Only the
+// bytes up to the rectangle are read (and inflated). Throws SwfError when the header of an SWF file
+// ends before its rectangle or its compressed data is damaged.
 TSWFFrameRect ReadSWFFrameRect(std::span<const uint8_t> swf);
 
 }  // namespace brv

@@ -1,4 +1,4 @@
-#include "swf/chars/SWFReadLimits.h"
+#include "swf/SWFReadLimits.h"
 
 #include <string>
 

@@ -1,0 +1,3 @@
+#pragma once
+#include <zlib.h>
+#include "base/Upward.h"
