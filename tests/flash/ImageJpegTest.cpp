@@ -8,6 +8,7 @@
 
 #include "MediaFixtures.h"
 #include "SwfBytes.h"
+#include "base/BrvError.h"
 #include "flash/FlashImage.h"
 #include "flash/FlashMovie.h"
 #include "media/JpegCodec.h"
@@ -183,7 +184,7 @@ TEST_F(ImageJpeg, DamagedOrMissingFilesThrowNamingTheFile) {
         try {
             movie.AddImage(file);
             ADD_FAILURE() << "no exception";
-        } catch (const MediaError& error) {
+        } catch (const BrvError& error) {  // a missing file fails in reading, the rest in decoding
             EXPECT_NE(std::string(error.what()).find(file), std::string::npos) << error.what();
         }
     }
