@@ -46,13 +46,21 @@ bool Inside(const fs::path& file, const fs::path& folder) {
 // Loads the file; false when the load stopped with a ProjectError.
 bool Load(brv::TProject& project, const fs::path& file, const brv::TProgramFolder& folder) {
     brv::TLoadOptions options;
-    options.LoadPreviewPicture = [&](brv::TProject&, const std::string&, const fs::path& found) {
-        // A file outside the program folder is only found by the full name the user chose,
+    options.LoadPreviewPicture = [&](brv::TProject& loaded, const std::string&,
+                                     const fs::path& found) {
+        // A file outside the program folder is only found by the very name the user chose,
         // never by a relative name joined to a folder of the program's.
-        if (!Inside(found, fs::weakly_canonical(folder.Root())) &&
-            found != found.lexically_normal()) {
-            std::abort();
+        if (Inside(found, fs::weakly_canonical(folder.Root())) ||
+            found == found.lexically_normal()) {
+            return;
         }
+        for (const char* edit :
+             {"PageBackGroundImageEdit", "StaticImageText", "FontFrontImageEditBox"}) {
+            if (found == fs::path(loaded.GetText(edit))) {
+                return;
+            }
+        }
+        std::abort();
     };
     try {
         brv::LoadProject(project, file, folder, options);
