@@ -14,17 +14,16 @@ namespace {
 
 struct TIconStrip {
     QList<QImage> TPickerPictures::*List;
-    const char* File;
-    QSize Size;
+    TIconStripFile Strip;
     int DonePercent;
 };
 
 constexpr int kStripsStart = 20;
 const TIconStrip kIconStrips[] = {
-    {&TPickerPictures::bssoundimage, "bssoundimage.gif", {100, 55}, 23},
-    {&TPickerPictures::Percentloaderimage, "Percentloaderimage.gif", {100, 55}, 24},
-    {&TPickerPictures::slideshowimage, "slideshowimage.gif", {60, 50}, 24},
-    {&TPickerPictures::Mouseasimages, "Mouseasimages.gif", {100, 55}, 25},
+    {&TPickerPictures::bssoundimage, kSoundControlStrip, 23},
+    {&TPickerPictures::Percentloaderimage, kPreloaderStrip, 24},
+    {&TPickerPictures::slideshowimage, kBorderStrip, 24},
+    {&TPickerPictures::Mouseasimages, kMouseEffectStrip, 25},
 };
 constexpr int kSlotOneStart = 20;  // slot 1 runs from 20% ...
 constexpr int kSlotTwoStart = 50;  // ... slot 2 from 50%, both over 30 points of the slot-1 count
@@ -90,8 +89,8 @@ TPickerPictures ReadPickerPictures(const TProgramFolder& folder, const QStringLi
     TPictureCache cache(folder, images.Missing);
     progress(kStripsStart);
     for (const TIconStrip& strip : kIconStrips) {
-        const QImage picture = cache.Read(std::string("mc_thumb\\") + strip.File);
-        images.*strip.List = CutStrip(picture, strip.Size);
+        const QImage picture = cache.Read(std::string("mc_thumb\\") + strip.Strip.File);
+        images.*strip.List = CutStrip(picture, strip.Strip.Cell);
         progress(strip.DonePercent);
     }
     images.HtmlTemplateNames = htmlTemplates;

@@ -47,6 +47,18 @@ TPickerImages ToPickerImages(const TPickerPictures& pictures);
 TPickerImages ReadPickerImages(const TProgramFolder& folder, const QStringList& htmlTemplates,
                                const std::function<void(int percent)>& progress);
 
+// An icon strip of the program folder: the pictures of a list's movies side by side, in item order
+// ("None" first).
+struct TIconStripFile {
+    const char* File;  // in the program folder's mc_thumb folder
+    QSize Cell;        // the size of one picture
+};
+
+inline constexpr TIconStripFile kMouseEffectStrip{"Mouseasimages.gif", {100, 55}};
+inline constexpr TIconStripFile kPreloaderStrip{"Percentloaderimage.gif", {100, 55}};
+inline constexpr TIconStripFile kSoundControlStrip{"bssoundimage.gif", {100, 55}};
+inline constexpr TIconStripFile kBorderStrip{"slideshowimage.gif", {60, 50}};
+
 // Cuts a strip into consecutive images of `size` (a strip narrower than one image gives none).
 QList<QImage> CutStrip(const QImage& strip, QSize size);
 
