@@ -33,7 +33,7 @@ bool Store(const std::filesystem::path& file, std::span<const uint8_t> bytes) {
         return false;
     }
     std::filesystem::create_directories(file.parent_path());
-    WriteFileReplacing(file, bytes);
+    WriteWorkingFile(file, bytes);
     return true;
 }
 

@@ -27,7 +27,7 @@ std::string LowerCase(std::string_view name) {
 }
 
 void WriteText(const fs::path& file, const std::string& text) {
-    brv::WriteFileReplacing(file, text);
+    brv::WriteWorkingFile(file, text);
 }
 
 void WriteTemplate(const fs::path& mcThumb, const TTemplateRow& row) {

@@ -203,7 +203,7 @@ void WriteBmp(const std::filesystem::path& file, const TRgbPicture& picture) {
             bytes.push_back(0);
         }
     }
-    WriteFileReplacing(file, bytes);
+    WriteWorkingFile(file, bytes);
 }
 
 TIndexedPicture SpacerPicture() {

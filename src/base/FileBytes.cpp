@@ -90,12 +90,12 @@ class TTemporaryFile {
         }
     }
 
-    // Gives the new file the old one's permissions (or rw-r--r--), flushes it to disk and closes
-    // it; Commit then renames it over the target.
-    void Flush() {
+    // Gives the new file the old one's permissions (or rw-r--r--), flushes it to disk unless it is
+    // a working file, and closes it; Commit then renames it over the target.
+    void Flush(bool toDisk = true) {
         struct stat old {};
         const mode_t mode = ::stat(target_.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-        if (::fchmod(fd_.Get(), mode) != 0 || ::fsync(fd_.Get()) != 0) {
+        if (::fchmod(fd_.Get(), mode) != 0 || (toDisk && ::fsync(fd_.Get()) != 0)) {
             Fail("cannot flush the new file");
         }
         if (!fd_.Close()) {
@@ -103,9 +103,9 @@ class TTemporaryFile {
         }
     }
 
-    void Commit() {
+    void Commit(bool toDisk = true) {
         if (fd_.Get() >= 0) {
-            Flush();
+            Flush(toDisk);
         }
         if (::rename(path_.c_str(), target_.c_str()) != 0) {
             Fail("cannot replace it with the new file");
@@ -173,6 +173,16 @@ void WriteFileReplacing(const std::filesystem::path& target, std::span<const uin
 
 void WriteFileReplacing(const std::filesystem::path& target, std::string_view text) {
     WriteFileReplacing(target, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+}
+
+void WriteWorkingFile(const std::filesystem::path& target, std::span<const uint8_t> bytes) {
+    TTemporaryFile file(target);
+    file.Fill(bytes, {});
+    file.Commit(false);
+}
+
+void WriteWorkingFile(const std::filesystem::path& target, std::string_view text) {
+    WriteWorkingFile(target, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
 }
 
 void WriteFilesReplacing(std::span<const TFileToWrite> files, const TWriteBytes& write) {

@@ -1,6 +1,8 @@
 // The end of a build: the closing actions and frames, and the file.
 #include <algorithm>
+#include <vector>
 
+#include "base/FileBytes.h"
 #include "compose/CompositionSteps.h"
 #include "compose/MethodCall.h"
 #include "compose/TextOrder.h"
@@ -54,7 +56,9 @@ void FinishMovie(TBuildContext& context) {
 
 void WriteMovieFile(TFlashMovie& movie, const std::filesystem::path& file) {
     movie.MakeData();
-    movie.SaveToFile(file);  // replaces the previous file only once the new one is complete
+    std::vector<uint8_t> data;
+    movie.SaveToStream(data);
+    WriteWorkingFile(file, data);  // replaces the previous file only once the new one is complete
 }
 
 }  // namespace brv

@@ -158,7 +158,7 @@ void FillPageTemplate(const TSiteContext& context, const TProject& project,
     if (templateText.empty()) {
         page_text.clear();
     }
-    WriteFileReplacing(
+    WriteWorkingFile(
         context.Folder.WorkingFile(fileName),
         std::span(reinterpret_cast<const uint8_t*>(page_text.data()), page_text.size()));
 }

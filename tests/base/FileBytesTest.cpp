@@ -85,6 +85,17 @@ TEST_F(FileBytesTest, AFailedWriteLeavesTheOldFileAndNoTemporaryOne) {
     EXPECT_NE(missing.find("no folder/f"), std::string::npos) << missing;
 }
 
+// A working file is not flushed to disk, but it still takes the old file's place whole: a reader
+// that holds the old file (here a second name of it) keeps the old bytes.
+TEST_F(FileBytesTest, AWorkingFileReplacesTheOldOneWhole) {
+    WriteWorkingFile(Path("temp.swf"), std::string("old movie"));
+    ASSERT_EQ(::link(Path("temp.swf").c_str(), Path("held.swf").c_str()), 0);
+    WriteWorkingFile(Path("temp.swf"), std::string("new movie"));
+    EXPECT_EQ(Text(Path("temp.swf")), "new movie");
+    EXPECT_EQ(Text(Path("held.swf")), "old movie");
+    EXPECT_EQ(EntryCount(), 2u);
+}
+
 TEST_F(FileBytesTest, ReplacingKeepsThePermissionsOfTheOldFile) {
     WriteFileReplacing(Path("script"), std::string("v1"));
     struct stat info {};

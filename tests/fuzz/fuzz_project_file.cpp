@@ -22,7 +22,12 @@ namespace fs = std::filesystem;
 // A private folder for the run: the program folder (with its asset folders) and the files.
 const fs::path& WorkFolder() {
     static const fs::path folder = [] {
-        std::string pattern = (fs::temp_directory_path() / "brv-fuzz-project-XXXXXX").string();
+        // Every input is saved, and a save is flushed to disk: in memory where the system has a
+        // memory-backed folder, so the run measures the loader, not the disk.
+        std::error_code ignored;
+        const fs::path base = fs::is_directory("/dev/shm", ignored) ? fs::path("/dev/shm")
+                                                                    : fs::temp_directory_path();
+        std::string pattern = (base / "brv-fuzz-project-XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
             std::abort();
         }

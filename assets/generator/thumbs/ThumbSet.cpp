@@ -136,7 +136,7 @@ std::optional<TPicture> LoadCached(const std::vector<fs::path>& caches, const st
         std::vector<uint8_t> bytes = ReadBytes(caches[i] / name);
         if (bytes.size() == static_cast<size_t>(width * height * 4)) {
             for (size_t k = 0; k < i; ++k) {
-                WriteFileReplacing(caches[k] / name, bytes);
+                WriteWorkingFile(caches[k] / name, bytes);
             }
             return TPicture{width, height, std::move(bytes)};
         }
@@ -207,7 +207,7 @@ void StoreIfChanged(const fs::path& file, const std::vector<uint8_t>& bytes) {
         return;
     }
     fs::create_directories(file.parent_path());
-    WriteFileReplacing(file, bytes);
+    WriteWorkingFile(file, bytes);
 }
 
 }  // namespace

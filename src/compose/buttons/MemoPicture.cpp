@@ -173,9 +173,9 @@ void AddMemoPicture(TBuildContext& context, int number, TFlashSprite& memo) {
     }
     // 2.1. The working copy (a failing save only leaves it out of date) and the image.
     try {
-        WriteFileReplacing(context.Folder.Folder(TAssetFolder::Temp) /
-                               ("buttonimage" + std::to_string(number) + ".jpg"),
-                           photo->Jpeg);
+        WriteWorkingFile(context.Folder.Folder(TAssetFolder::Temp) /
+                             ("buttonimage" + std::to_string(number) + ".jpg"),
+                         photo->Jpeg);
     } catch (const std::exception&) {
     }
     TFlashImage* image = context.Movie.AddImage();

@@ -41,7 +41,7 @@ std::shared_ptr<const TPreparedPhoto> PreparedPhoto(TBuildContext& context,
 // leaves the copy out of date.
 void SaveWorkingCopy(const TBuildContext& context, const TPreparedPhoto& photo, int number) {
     try {
-        WriteFileReplacing(
+        WriteWorkingFile(
             context.Folder.Folder(TAssetFolder::Temp) / (std::to_string(number) + ".jpg"),
             photo.Jpeg);
     } catch (const std::exception&) {

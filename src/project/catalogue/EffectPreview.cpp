@@ -17,7 +17,7 @@ constexpr int32_t kSlotThatPacksLooseFiles = 1;
 TEffectPreview ShowScratch(const TProgramFolder& folder, std::span<const uint8_t> swf) {
     TEffectPreview preview;
     preview.Movie = folder.WorkingFile(kPreviewScratchMovie);
-    WriteFileReplacing(preview.Movie, swf);
+    WriteWorkingFile(preview.Movie, swf);
     preview.SizeCaption = EffectSizeCaption(swf);
     preview.Scratch = true;
     return preview;

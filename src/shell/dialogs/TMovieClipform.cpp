@@ -201,7 +201,7 @@ void TMovieClipform::PreviewSlot(int slot) {
             }
             const std::vector<uint8_t> movie = LoadEffectMovie(Folder(), name);
             const auto temp = Folder().WorkingFile(TempPreview());
-            WriteFileReplacing(temp, movie);
+            WriteWorkingFile(temp, movie);
             preview_->LoadMovie(QString::fromStdString(temp.string()));
             const TSWFFrameRect frame = ReadSWFFrameRect(movie);
             Find<QGroupBox>("suiPanel3")
