@@ -50,7 +50,9 @@ struct TGoldenCase {
     std::function<std::unique_ptr<Object>()> Make;
     std::string Bytes;  // hex
     typename Kind::Context Context{};
-    std::string ReadBack{};  // the description of what reading gives, when not the object's
+    // The description of what reading gives, for an object that reading gives in another form
+    // (then not compared with Equal).
+    std::string ReadBack{};
 };
 
 template <class Kind>
@@ -89,7 +91,9 @@ void ExpectReadsAnEqualObject(const TGoldenCase<Kind>& c) {
         EXPECT_EQ(typeid(*read), typeid(*expected));
     }
     if constexpr (ComparedKind<Kind>) {
-        EXPECT_TRUE(Kind::Equal(*read, *expected)) << "the read object differs from the case's";
+        if (c.ReadBack.empty()) {
+            EXPECT_TRUE(Kind::Equal(*read, *expected)) << "the read object differs from the case's";
+        }
     }
     if constexpr (DescribedKind<Kind>) {
         EXPECT_EQ(Kind::Describe(*read),

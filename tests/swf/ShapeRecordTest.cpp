@@ -67,11 +67,9 @@ struct TShapeRecordsKind {
     };
 
     static std::vector<uint8_t> Write(Object& records, const Context& c) {
-        std::vector<uint8_t> out;
-        TBitsEngine writer = TBitsEngine::Writer(out);
-        WriteShapeRecords(writer, records, c.FillBits, c.LineBits, true);
-        writer.FlushBits(true);
-        return out;
+        return test::Written([&](TBitsEngine& writer) {
+            WriteShapeRecords(writer, records, c.FillBits, c.LineBits, true);
+        });
     }
     static std::unique_ptr<Object> Read(const std::vector<uint8_t>& bytes, const Object&,
                                         const Context& c) {
@@ -215,11 +213,8 @@ TSWFShapeRecordList Lines(std::initializer_list<std::pair<int, int>> deltas) {
 }
 
 std::string WrittenHex(const TSWFShapeRecordList& list) {
-    std::vector<uint8_t> out;
-    TBitsEngine writer = TBitsEngine::Writer(out);
-    WriteShapeRecords(writer, list, 0, 0, false);
-    writer.FlushBits(true);
-    return ToHex(out);
+    return ToHex(
+        test::Written([&](TBitsEngine& writer) { WriteShapeRecords(writer, list, 0, 0, false); }));
 }
 
 TEST(ShapeRecordList, EndRecordOnlyAtTheEnd) {
@@ -290,11 +285,7 @@ TEST(ShapeRecordList, NewStylesSetTheBitCountsOfTheRecordsAfterThem) {
 
 TEST(ShapeRecordList, FieldsAtTheLimitsOfTheirWidths) {
     const auto written = [](std::unique_ptr<TSWFShapeRecord> record) {
-        std::vector<uint8_t> out;
-        TBitsEngine writer = TBitsEngine::Writer(out);
-        record->WriteToStream(writer);
-        writer.FlushBits(true);
-        return ToHex(out);
+        return ToHex(test::Written([&](TBitsEngine& writer) { record->WriteToStream(writer); }));
     };
     // 65535 takes 17 bits (16 + sign), the most the 4-bit field announces: 11 1111 1, 65535 and
     // -65535 in 17 bits.

@@ -24,11 +24,7 @@ using test::ToHex;
 
 template <class T>
 std::vector<uint8_t> Written(const T& style) {
-    std::vector<uint8_t> out;
-    TBitsEngine writer = TBitsEngine::Writer(out);
-    style.WriteToStream(writer);
-    writer.FlushBits(true);
-    return out;
+    return test::Written([&](TBitsEngine& writer) { style.WriteToStream(writer); });
 }
 
 // ---------------------------------------------------------------- fill styles

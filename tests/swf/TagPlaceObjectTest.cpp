@@ -145,10 +145,7 @@ struct TFilterListKind {
     struct Context {};
 
     static std::vector<uint8_t> Write(Object& list, const Context&) {
-        std::vector<uint8_t> out;
-        TBitsEngine be = TBitsEngine::Writer(out);
-        list.WriteToStream(be);
-        return out;
+        return test::Written([&](TBitsEngine& be) { list.WriteToStream(be); });
     }
     static std::unique_ptr<Object> Read(const std::vector<uint8_t>& bytes, const Object&,
                                         const Context&) {

@@ -11,8 +11,25 @@
 #include "SwfBytes.h"
 #include "swf/SWFObject.h"
 #include "swf/TagFactory.h"
+#include "swf/chars/SWFDefineEditText.h"
+#include "swf/chars/SWFStartSound.h"
+#include "swf/tags/SWFFrameLabel.h"
+#include "swf/tags/SWFRemoveObject.h"
 
 namespace brv {
+
+// Whole-object equality for the tag classes that have ==; true for the others, whose read objects
+// are checked by their summary and the bytes they write.
+template <class T, class... Rest>
+bool EqualTags(const TSWFObject& a, const TSWFObject& b) {
+    if (typeid(a) == typeid(T)) {
+        return typeid(b) == typeid(T) && static_cast<const T&>(a) == static_cast<const T&>(b);
+    }
+    if constexpr (sizeof...(Rest) > 0) {
+        return EqualTags<Rest...>(a, b);
+    }
+    return true;
+}
 
 struct TTagKind {
     using Object = TSWFObject;
@@ -29,6 +46,10 @@ struct TTagKind {
     }
     static std::unique_ptr<Object> Copy(const Object& tag) { return tag.Clone(); }
     static int Version(const Object& tag) { return tag.MinVersion(); }
+    static bool Equal(const Object& a, const Object& b) {
+        return EqualTags<TSWFStartSound, TSWFDefineEditText, TSWFFrameLabel, TSWFRemoveObject,
+                         TSWFRemoveObject2>(a, b);
+    }
     static std::string Describe(const Object& tag) { return tag.Summary(); }
 };
 
