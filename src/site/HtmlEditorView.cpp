@@ -14,6 +14,14 @@ namespace {
 constexpr std::string_view kTabCaption = "HTML Editor";
 constexpr int kDefaultTemplateItem = 0;
 
+// "HTML Editor - <what the page is>".
+std::string TabCaption(std::string_view what) {
+    std::string caption(kTabCaption);
+    caption += " - ";
+    caption += what;
+    return caption;
+}
+
 // The link and web page options of buttons 1 to 7, in that order.
 std::array<bool, 2 * kSitePageCount> PageOptions(const TProject& project) {
     std::array<bool, 2 * kSitePageCount> options{};
@@ -47,11 +55,11 @@ THtmlEditorPage HtmlEditorPage(const TProject& project, const TProgramFolder& fo
     }
     const TPageButton button = PageButton(project, *page);
     if (!button.WebPage) {
-        view.TabCaption = std::string(kTabCaption) + " - Outlink or Flash Action";
+        view.TabCaption = TabCaption("Outlink or Flash Action");
         view.TemplateItem = kNoPageTemplateItem;
         return view;
     }
-    view.TabCaption = std::string(kTabCaption) + " - " + PageTitle(project, *page);
+    view.TabCaption = TabCaption(PageTitle(project, *page));
     view.PageFile = folder.WorkingFile(PageFileName(*page));
     if (button.Template > " ") {
         view.TemplateItem = HtmlTemplateItem(button.Template);
