@@ -6,7 +6,7 @@
 
 #include "base/TextEncoding.h"
 #include "flash/FlashMovie.h"
-#include "media/FontEngine.h"
+#include "media/font/FontEngine.h"
 #include "swf/chars/SWFDefineFont2.h"
 #include "swf/shapes/SWFShapeRecordList.h"
 

@@ -11,7 +11,7 @@
 
 #include "flash/FlashObject.h"
 #include "flash/FlashStreamSound.h"
-#include "media/MpegFrameIndex.h"
+#include "media/sound/MpegFrameIndex.h"
 #include "swf/chars/SWFSoundFormat.h"
 
 namespace brv {

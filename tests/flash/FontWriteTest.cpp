@@ -17,7 +17,7 @@
 #include "flash/FlashFont.h"
 #include "flash/FlashMovie.h"
 #include "flash/FlashText.h"
-#include "media/FontEngine.h"
+#include "media/font/FontEngine.h"
 #include "swf/chars/SWFDefineFont2.h"
 #include "swf/shapes/SWFCurvedEdgeRecord.h"
 #include "swf/shapes/SWFStyleChangeRecord.h"

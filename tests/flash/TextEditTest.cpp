@@ -11,7 +11,7 @@
 #include "flash/FlashFont.h"
 #include "flash/FlashMovie.h"
 #include "flash/FlashText.h"
-#include "media/FontEngine.h"
+#include "media/font/FontEngine.h"
 #include "swf/chars/SWFDefineEditText.h"
 
 namespace brv {

@@ -18,7 +18,7 @@
 #include "flash/FlashFont.h"
 #include "flash/FlashMovie.h"
 #include "flash/FlashText.h"
-#include "media/FontEngine.h"
+#include "media/font/FontEngine.h"
 #include "swf/chars/SWFDefineText.h"
 
 namespace brv::test {
