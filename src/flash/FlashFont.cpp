@@ -7,7 +7,7 @@
 #include "base/TextEncoding.h"
 #include "flash/FlashMovie.h"
 #include "media/font/FontEngine.h"
-#include "swf/chars/SWFDefineFont2.h"
+#include "swf/chars/text/SWFDefineFont2.h"
 #include "swf/shapes/SWFShapeRecordList.h"
 
 namespace brv {

@@ -13,8 +13,8 @@
 #include "media/image/JpegCodec.h"
 #include "media/image/JpegImageSize.h"
 #include "swf/BitsEngine.h"
-#include "swf/chars/SWFDefineBits.h"
-#include "swf/chars/SWFDefineBitsLossless.h"
+#include "swf/chars/bitmaps/SWFDefineBits.h"
+#include "swf/chars/bitmaps/SWFDefineBitsLossless.h"
 
 namespace brv {
 

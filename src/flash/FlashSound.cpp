@@ -12,9 +12,9 @@
 #include "media/sound/MPEGaudio.h"
 #include "media/sound/WaveReader.h"
 #include "swf/BitsEngine.h"
-#include "swf/chars/SWFDefineSound.h"
-#include "swf/chars/SWFSoundStreamBlock.h"
-#include "swf/chars/SWFSoundStreamHead.h"
+#include "swf/chars/sounds/SWFDefineSound.h"
+#include "swf/chars/sounds/SWFSoundStreamBlock.h"
+#include "swf/chars/sounds/SWFSoundStreamHead.h"
 
 namespace brv {
 

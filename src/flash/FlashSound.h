@@ -12,7 +12,7 @@
 #include "flash/FlashObject.h"
 #include "flash/FlashStreamSound.h"
 #include "media/sound/MpegFrameIndex.h"
-#include "swf/chars/SWFSoundFormat.h"
+#include "swf/chars/sounds/SWFSoundFormat.h"
 
 namespace brv {
 

@@ -18,7 +18,7 @@
 #include "flash/FlashMovie.h"
 #include "flash/FlashText.h"
 #include "media/font/FontEngine.h"
-#include "swf/chars/SWFDefineFont2.h"
+#include "swf/chars/text/SWFDefineFont2.h"
 #include "swf/shapes/SWFCurvedEdgeRecord.h"
 #include "swf/shapes/SWFStyleChangeRecord.h"
 

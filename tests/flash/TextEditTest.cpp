@@ -12,7 +12,7 @@
 #include "flash/FlashMovie.h"
 #include "flash/FlashText.h"
 #include "media/font/FontEngine.h"
-#include "swf/chars/SWFDefineEditText.h"
+#include "swf/chars/text/SWFDefineEditText.h"
 
 namespace brv {
 namespace {

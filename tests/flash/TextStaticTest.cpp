@@ -14,8 +14,8 @@
 #include "flash/FlashText.h"
 #include "media/font/FontEngine.h"
 #include "swf/SwfError.h"
-#include "swf/chars/SWFDefineEditText.h"
-#include "swf/chars/SWFDefineText.h"
+#include "swf/chars/text/SWFDefineEditText.h"
+#include "swf/chars/text/SWFDefineText.h"
 
 namespace brv {
 namespace {

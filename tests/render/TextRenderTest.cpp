@@ -19,7 +19,7 @@
 #include "flash/FlashMovie.h"
 #include "flash/FlashText.h"
 #include "media/font/FontEngine.h"
-#include "swf/chars/SWFDefineText.h"
+#include "swf/chars/text/SWFDefineText.h"
 
 namespace brv::test {
 namespace {

@@ -21,8 +21,8 @@
 #include "project/TextFunctions.h"
 #include "project/catalogue/ButtonDialogLists.h"
 #include "swf/SWFColor.h"
-#include "swf/chars/SWFButtonRecord.h"
-#include "swf/chars/SWFDefineButtonSound.h"
+#include "swf/chars/buttons/SWFButtonRecord.h"
+#include "swf/chars/buttons/SWFDefineButtonSound.h"
 
 namespace brv {
 
