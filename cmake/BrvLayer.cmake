@@ -1,9 +1,26 @@
-# brv_layer(<name> [DEPS <targets>...] [SOURCES <patterns>...] [EXCLUDE <patterns>...])
+# The standard headers most source files include. Each library parses them once, as a
+# precompiled header, instead of once per file (this halves the compile time of a typical file).
+set(BRV_COMMON_HEADERS <algorithm> <array> <cstdint> <filesystem> <functional> <map> <memory>
+    <optional> <span> <string> <string_view> <vector>)
+
+# brv_precompile_common_headers(<target> [<more headers>...])
+function(brv_precompile_common_headers target)
+    target_precompile_headers(${target} PRIVATE ${BRV_COMMON_HEADERS} ${ARGN})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # With a precompiled header GCC 12 reports its own string concatenation inside the
+        # standard library as out of bounds (a known false positive that system headers hide
+        # otherwise); the sanitizer build checks bounds at run time.
+        target_compile_options(${target} PRIVATE -Wno-array-bounds)
+    endif()
+endfunction()
+
+# brv_layer(<name> [DEPS <targets>...] [HEADERS <headers to precompile besides the common ones>...]
+#           [SOURCES <patterns>...] [EXCLUDE <patterns>...])
 # Creates the library brv_<name> from every .cpp file in the calling folder (recursively), or from
 # the files matching SOURCES, less those matching EXCLUDE (patterns relative to the folder).
 # A layer without sources yet is an INTERFACE library, so later layers can already depend on it.
 function(brv_layer name)
-    cmake_parse_arguments(L "" "" "DEPS;SOURCES;EXCLUDE" ${ARGN})
+    cmake_parse_arguments(L "" "" "DEPS;HEADERS;SOURCES;EXCLUDE" ${ARGN})
     if(L_SOURCES)
         list(TRANSFORM L_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
         file(GLOB sources CONFIGURE_DEPENDS ${L_SOURCES})
@@ -20,6 +37,10 @@ function(brv_layer name)
         add_library(${target} STATIC ${sources})
         target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
         target_link_libraries(${target} PUBLIC ${L_DEPS})
+        list(LENGTH sources count)
+        if(count GREATER 3)  # a header parsed once pays only where several files share it
+            brv_precompile_common_headers(${target} ${L_HEADERS})
+        endif()
     else()
         add_library(${target} INTERFACE)
         target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)

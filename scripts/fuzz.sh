@@ -2,6 +2,8 @@
 # Builds the libFuzzer targets with clang and runs each on its seed corpus for a fixed number of
 # inputs from a fixed seed, so that a run is repeatable: what passes here passes in CI.
 # Usage: fuzz.sh [inputs per target] [seed]
+# CI runs 100,000 inputs per target; a longer run, e.g. `bash scripts/fuzz.sh 2000000 20261215`,
+# searches further (about an hour on 2 cores; keep what it finds as a seed and a regression row).
 source "$(dirname "$0")/common.sh"
 runs="${1:-100000}"
 seed="${2:-1}"
@@ -17,12 +19,16 @@ for src in "$BRV_ROOT"/tests/fuzz/fuzz_*.cpp; do
     targets+=("$(basename "$src" .cpp)")
 done
 cmake --build "$BRV_ROOT/build-fuzz" -j "$BRV_JOBS" --target "${targets[@]}"
+# Targets whose every input costs much more than a parse run a fraction of the count: the project
+# file target saves and loads back a whole project (some 1,600 records) for each input.
+declare -A share=([fuzz_project_file]=5)
 for name in "${targets[@]}"; do
+    count=$((runs / ${share[$name]:-1}))
     seeds="$BRV_ROOT/tests/fuzz/seeds/${name#fuzz_}"
     work="$(mktemp -d)"  # inputs found in this run; the seeds stay untouched
     log="$BRV_ROOT/build-fuzz/$name.log"
-    echo "-- $name: $runs inputs from seed $seed"
-    if ! (cd "$BRV_ROOT/build-fuzz" && "./fuzz/$name" -seed="$seed" -runs="$runs" -max_len=65536 \
+    echo "-- $name: $count inputs from seed $seed"
+    if ! (cd "$BRV_ROOT/build-fuzz" && "./fuzz/$name" -seed="$seed" -runs="$count" -max_len=65536 \
         -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 "$work" \
         $([ -d "$seeds" ] && echo "$seeds")) >"$log" 2>&1; then
         tail -n 80 "$log"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the designer under a virtual display as a new user would: start-up, gallery picks, a
-# rebuild, a dialog, a saved project loaded back; writes a screenshot of each step into
+# rebuild, a zoom, a dialog, a saved project loaded back; writes a screenshot of each step into
 # build/smoke/ for people to look at. Runs unattended (message boxes are pictured and answered);
 # exits non-zero when a step went wrong. Usage: bash scripts/smoke.sh [SCREENSHOT_FOLDER]
 set -euo pipefail

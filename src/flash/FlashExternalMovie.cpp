@@ -65,8 +65,8 @@ bool WriteWithFontPrefix(TBitsEngine& be, TSWFObject& tag, const std::string& pr
         return true;
     }
     auto* edit = dynamic_cast<TSWFDefineEditText*>(&tag);
-    if (edit != nullptr && edit->HasText && edit->HTML && !edit->InitialText.empty()) {
-        TTemporaryText renamed(edit->InitialText, PrefixHtmlFontFaces(edit->InitialText, prefix));
+    if (edit != nullptr && edit->InitialText && edit->HTML && !edit->InitialText->empty()) {
+        TTemporaryText renamed(*edit->InitialText, PrefixHtmlFontFaces(*edit->InitialText, prefix));
         tag.WriteToStream(be);
         return true;
     }

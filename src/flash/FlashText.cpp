@@ -199,23 +199,22 @@ std::unique_ptr<TSWFDefineEditText> TFlashText::MakeEditTextTag() {
     tag->ReadOnly = ReadOnly;
     tag->WordWrap = WordWrap;
     tag->UseOutlines = font_->AsDevice == 0;
-    tag->HasFont = true;
     tag->FontID = font_->CharacterID();
     tag->FontHeight = TextHeight;
-    tag->HasTextColor = colorSet_;
-    tag->TextColor.SetRGBA(textColor_.RGBA());
-    tag->HasLayout = layout_;
-    tag->Align = align_;
+    if (colorSet_) {
+        tag->TextColor = textColor_.RGBA();
+    }
+    if (layout_) {
+        tag->Layout = TSWFEditTextLayout{.Align = align_};
+    }
     tag->VariableName = VariableName;
     // The wide text goes with a font of wide codes. Otherwise the 8-bit text, or, when there is
     // only a wide text, that one: no text is dropped.
     const auto wrap = [this](const std::string& text) { return html_ ? WrapHtml(text) : text; };
     if (!wideText_.empty() && (font_->HasWideCodes() || text_.empty())) {
         tag->WideInitialText = Utf8ToUtf16(wrap(wideText_));
-        tag->HasText = true;
     } else if (!text_.empty()) {
         tag->InitialText = wrap(AsAnsiText(text_));
-        tag->HasText = true;
     }
     return tag;
 }

@@ -558,6 +558,8 @@ bool TForm1::MakeButtonClick() {
                                    : QStringLiteral("The movie could not be built."),
                   reporter.Messages.join(u'\n'));
     }
+    const QSignalBlocker quiet(displayzoom_);
+    displayzoom_->setCurrentIndex(project_.GetIndex("displayzoom"));
     if (result.Succeeded) {
         LayerListbox_->clear();
         for (const std::string& line : result.LayerList) {
@@ -630,8 +632,18 @@ void TForm1::PublicbuttonClick() {
     }
 }
 
+// The zoom is a setting of the project: choosing one is an undoable change that rebuilds, and a
+// loaded project brings its own.
 void TForm1::displayzoomChange(int item) {
-    FlashPlayer_->SetDisplayZoom(item);
+    if (item < 0 || item == project_.GetIndex("displayzoom")) {
+        return;
+    }
+    const TProject before = project_;
+    project_.SetIndex("displayzoom", item);
+    undo_->push(new TChangeValues(project_, TChangeValues::Difference(before, project_),
+                                  QStringLiteral("Zoom %1").arg(displayzoom_->itemText(item)),
+                                  [this] { MakeButtonClick(); }));
+    MakeButtonClick();
 }
 
 bool TForm1::LoadInto(const std::filesystem::path& file, const QString& stepText) {

@@ -55,6 +55,10 @@ class TSWFObject : public TBasedSWFObject {
     // A deep copy made through the tag factory and Assign.
     std::unique_ptr<TSWFObject> Clone() const;
 
+    // Tags of the same code are equal as tags; BodySize is the length last read or written, not
+    // part of the content. Tag classes whose copy is member-wise default their == on this.
+    bool operator==(const TSWFObject& other) const { return TagID == other.TagID; }
+
     int32_t BodySize = 0;
     uint16_t TagID;
 };
@@ -80,6 +84,15 @@ const T& AssignSource(const TBasedSWFObject& source) {
                        typeid(T).name());
     }
     return *typed;
+}
+
+// Assign for a tag class whose copy is member-wise: the compiler's copy of `source` (checked to be
+// a T) into `target`, which keeps its own code.
+template <class T>
+void AssignMembers(T& target, const TBasedSWFObject& source) {
+    const uint16_t code = target.TagID;
+    target = AssignSource<T>(source);
+    target.TagID = code;
 }
 
 // Deep copies of a list of polymorphic records that offer Clone().

@@ -123,9 +123,9 @@ TEST_F(ButtonMemoTest, ShadowOnlyMemoShowsTheFirstTitleAndTextInAnHtmlField) {
     const TSWFDefineEditText* text = movie.EditText(field->CharacterID);
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->HTML);
-    EXPECT_NE(text->InitialText.find("<i><b>Topic1</b></i>\r\na &lt; b<br>next line"),
-              std::string::npos)
-        << text->InitialText;
+    const std::string initial = text->InitialText.value_or("");
+    EXPECT_NE(initial.find("<i><b>Topic1</b></i>\r\na &lt; b<br>next line"), std::string::npos)
+        << initial;
     EXPECT_NE(memo.PlacedAt(1000), nullptr);
     EXPECT_EQ(run.State.Bounds[TEffectRow::ButtonMemo], (TEffectBox{180, 90}));
 }

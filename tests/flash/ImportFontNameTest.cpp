@@ -58,7 +58,7 @@ WrittenFonts MakeAndRead(TFlashMovie& host) {
         } else if (const auto* info = dynamic_cast<const TSWFDefineFontInfo*>(record.TagObject)) {
             written.fontInfoName = info->FontName;
         } else if (const auto* edit = dynamic_cast<const TSWFDefineEditText*>(record.TagObject)) {
-            written.html = edit->InitialText;
+            written.html = edit->InitialText.value_or("");
         }
     }
     return written;

@@ -108,10 +108,8 @@ inline std::vector<uint8_t> FontMovie() {
     movie.AddObject(std::move(info));
     auto edit = std::make_unique<TSWFDefineEditText>();
     edit->CharacterID = 3;
-    edit->HasFont = true;
     edit->FontID = 1;
     edit->FontHeight = 240;
-    edit->HasText = true;
     edit->HTML = true;
     edit->InitialText = kHtmlWithFace;
     movie.AddObject(std::move(edit));

@@ -61,7 +61,7 @@ TEST_F(TextEditTest, HtmlTextIsWrappedInTheFontsFaceAndStyle) {
     for (const TWrapCase& c : cases) {
         TFlashText& memo = Memo(Font(c.Bold, c.Italic), "Hi");
         const std::unique_ptr<TSWFDefineEditText> tag = memo.MakeEditTextTag();
-        EXPECT_TRUE(tag->HasText);
+        EXPECT_TRUE(tag->HasText());
         EXPECT_EQ(tag->WideInitialText, c.Expected);
     }
 }
@@ -81,20 +81,18 @@ TEST_F(TextEditTest, AMemoFieldCarriesItsFlagsFontColourAndBounds) {
     EXPECT_FALSE(tag->Password);
     EXPECT_FALSE(tag->Border);
     EXPECT_FALSE(tag->AutoSize);
-    EXPECT_FALSE(tag->HasMaxLength);
+    EXPECT_FALSE(tag->MaxLength);
     EXPECT_FALSE(tag->UseOutlines);  // a device font
-    EXPECT_TRUE(tag->HasFont);
     EXPECT_EQ(tag->FontID, font.CharacterID());
     EXPECT_EQ(tag->FontHeight, 280);
-    EXPECT_TRUE(tag->HasTextColor);
-    EXPECT_EQ(tag->TextColor.RGBA(), kRed);
-    EXPECT_FALSE(tag->HasLayout);
+    EXPECT_EQ(tag->TextColor, kRed);
+    EXPECT_FALSE(tag->Layout);
     EXPECT_EQ(memo.MinVersion(), 4);
     // Written and read back (the reader takes HTML text as 8-bit): the text went out as UTF-8.
     TSWFDefineEditText read;
     read.SWFVersion = 6;
     test::ReadTag(test::WriteObject(memo), read);
-    EXPECT_EQ(Utf8ToWindows1252Lossy(read.InitialText),
+    EXPECT_EQ(Utf8ToWindows1252Lossy(read.InitialText.value_or("")),
               "<font face=\"Arial\">Caf\u00E9 menu</font>");
     EXPECT_TRUE(read.HTML && read.ReadOnly && read.Multiline && read.WordWrap);
 }
@@ -139,12 +137,12 @@ TEST_F(TextEditTest, AlignmentSwitchesLayoutOnForTextAndFont) {
     EXPECT_TRUE(font.Layout());
     EXPECT_GT(font.Ascent, 0);
     const std::unique_ptr<TSWFDefineEditText> tag = memo.MakeEditTextTag();
-    EXPECT_TRUE(tag->HasLayout);
-    EXPECT_EQ(tag->Align, TFlashText::kAlignCenter);
-    EXPECT_EQ(tag->LeftMargin, 0);
-    EXPECT_EQ(tag->RightMargin, 0);
-    EXPECT_EQ(tag->Indent, 0);
-    EXPECT_EQ(tag->Leading, 0);
+    ASSERT_TRUE(tag->Layout);
+    EXPECT_EQ(tag->Layout->Align, TFlashText::kAlignCenter);
+    EXPECT_EQ(tag->Layout->LeftMargin, 0);
+    EXPECT_EQ(tag->Layout->RightMargin, 0);
+    EXPECT_EQ(tag->Layout->Indent, 0);
+    EXPECT_EQ(tag->Layout->Leading, 0);
 }
 
 TEST_F(TextEditTest, AnEightBitTextInAFontWithoutWideCodesIsTheInitialText) {
@@ -158,7 +156,7 @@ TEST_F(TextEditTest, AnEightBitTextInAFontWithoutWideCodesIsTheInitialText) {
 
 TEST_F(TextEditTest, AnEmptyTextHasNoInitialText) {
     TFlashText* text = movie.AddDynamicText("v", "", {0, 0, 40, 20}, &Font(), kRed);
-    EXPECT_FALSE(text->MakeEditTextTag()->HasText);
+    EXPECT_FALSE(text->MakeEditTextTag()->HasText());
 }
 
 }  // namespace

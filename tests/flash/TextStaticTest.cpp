@@ -70,9 +70,9 @@ TEST_F(TextStaticTest, ALineOfGlyphsWithScaledAdvancesOnTheBaseline) {
     EXPECT_EQ(record.FontID(), font.CharacterID());
     EXPECT_EQ(record.TextHeight(), 240);
     EXPECT_EQ(record.TextColor().RGBA(), kBlack);
-    EXPECT_TRUE(record.HasXOffset);
+    EXPECT_TRUE(record.HasXOffset());
     EXPECT_EQ(record.XOffset(), 200);
-    EXPECT_TRUE(record.HasYOffset);
+    EXPECT_TRUE(record.HasYOffset());
     EXPECT_EQ(record.YOffset(), Scaled(ArialFace().Metrics().Ascent, 240) + 100);
     EXPECT_EQ(Indices(record), (std::vector<uint32_t>{2, 0, 1}));
     for (size_t i = 0; i < 3; ++i) {
@@ -120,7 +120,7 @@ TEST_F(TextStaticTest, ATranslucentColourMakesADefineText2) {
     EXPECT_EQ(tag->TagID, 33);
     EXPECT_EQ(tag->TextRecords[0].TextColor().RGBA(), 0x80336699u);
     EXPECT_EQ(test::TagCodes(test::WriteObject(*text)), std::vector<uint16_t>{33});
-    EXPECT_FALSE(tag->TextRecords[0].HasXOffset);
+    EXPECT_FALSE(tag->TextRecords[0].HasXOffset());
     EXPECT_EQ(text->MinVersion(), 3);
 }
 

@@ -79,6 +79,7 @@ class MainWindowTest : public QObject {
     void DroppedProjectOpens();
     void FailedBuildKeepsThePreviousMovie();
     void MousePositionShownInMoviePixels();
+    void ZoomIsAnUndoableProjectSetting();
 
   private:
     TForm1& Window() { return *window_; }
@@ -433,6 +434,33 @@ void MainWindowTest::MousePositionShownInMoviePixels() {
     QCoreApplication::sendEvent(proxy, &move);
     QCOMPARE(Window().findChild<QLabel*>(QStringLiteral("mousexy"))->text(),
              QStringLiteral("[100,40]"));
+}
+
+// The zoom box is bound to the project: a choice rebuilds at the new size and undoes as one step,
+// and a project brings its own zoom.
+void MainWindowTest::ZoomIsAnUndoableProjectSetting() {
+    QVERIFY(Window().LoadTemplate(QStringLiteral("banner1")));
+    auto* zoom = Window().findChild<QComboBox*>(QStringLiteral("displayzoom"));
+    QSignalSpy rebuilt(&Window(), &TForm1::Rebuilt);
+    zoom->setCurrentIndex(2);  // 75%
+    QCOMPARE(rebuilt.count(), 1);
+    QCOMPARE(Window().Project().GetIndex("displayzoom"), 2);
+    QCOMPARE(Window().FlashPlayer().size(), QSize(351, 45));
+
+    Window().UndoStack().undo();
+    QCOMPARE(Window().Project().GetIndex("displayzoom"), 1);
+    QCOMPARE(zoom->currentIndex(), 1);
+    QCOMPARE(Window().FlashPlayer().size(), QSize(468, 60));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("half.fls"));
+    brv::TProject half;
+    half.SetNumber("SWFWidth", 400);
+    half.SetIndex("displayzoom", 3);  // 50%
+    brv::SaveProject(half, fs::path(file.toStdString()));
+    QVERIFY(Window().LoadProjectFile(file));
+    QCOMPARE(zoom->currentIndex(), 3);
+    QCOMPARE(Window().FlashPlayer().size().width(), 200);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,9 +1,10 @@
 // The designer as a new user meets it, step by step, with a screenshot of the screen after each
-// step for people to look at: start-up, gallery picks, a rebuild, a dialog, a saved project loaded
-// back. It runs unattended: every message box is recorded, pictured and answered.
+// step for people to look at: start-up, gallery picks, a rebuild, a zoom, a dialog, a saved
+// project loaded back. It runs unattended: every message box is recorded, pictured and answered.
 //   brivanta-smoke SCREENSHOT_FOLDER [--home DIR]
 // Prints one line per step; the exit code is the number of steps that went wrong.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -191,7 +192,15 @@ int main(int argc, char** argv) {
         Shot(QStringLiteral("4-rebuild"));
     }
 
-    OpenDialog(window, "suiButton3", QStringLiteral("5-dialog-animated-text"));
+    std::puts("step: zoom 50% (a setting of the project: the saved project keeps it)");
+    {
+        QSignalSpy loaded(&window.FlashPlayer(), &brv::TShockwaveFlashEx::MovieLoaded);
+        window.findChild<QComboBox*>(QStringLiteral("displayzoom"))->setCurrentIndex(3);
+        WaitMovie(window, loaded);
+        Shot(QStringLiteral("5-zoom-50"));
+    }
+
+    OpenDialog(window, "suiButton3", QStringLiteral("6-dialog-animated-text"));
 
     std::puts("step: save the project");
     const QString saved = QDir(shots).filePath(QStringLiteral("smoke-project.fls"));
@@ -202,10 +211,10 @@ int main(int argc, char** argv) {
     std::printf("  saved %s, caption \"%s\"\n", qPrintable(saved),
                 qPrintable(window.windowTitle()));
     Settle(500);
-    Shot(QStringLiteral("6-saved"));
+    Shot(QStringLiteral("7-saved"));
 
     std::puts("step: pick another template, then load the saved project back");
-    PickGalleryItem(window, QStringLiteral("Navigation1"), QStringLiteral("7-gallery-navigation1"));
+    PickGalleryItem(window, QStringLiteral("Navigation1"), QStringLiteral("8-gallery-navigation1"));
     {
         QSignalSpy loaded(&window.FlashPlayer(), &brv::TShockwaveFlashEx::MovieLoaded);
         if (!window.LoadProjectFile(saved)) {
@@ -213,7 +222,7 @@ int main(int argc, char** argv) {
         }
         WaitMovie(window, loaded);
         std::printf("  caption \"%s\"\n", qPrintable(window.windowTitle()));
-        Shot(QStringLiteral("8-loaded-back"));
+        Shot(QStringLiteral("9-loaded-back"));
     }
     window.UndoStack().setClean();
     std::printf("%d step(s) went wrong\n", failures);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "swf/BitsEngine.h"
 #include "swf/SWFObject.h"
 
 namespace brv::test {
@@ -13,6 +14,15 @@ namespace brv::test {
 std::vector<uint8_t> Hex(std::string_view text);
 // Bytes as "3F 03 0A", for readable failure messages.
 std::string ToHex(const std::vector<uint8_t>& bytes);
+// The bytes that `write` puts through a new writer, its last bits flushed.
+template <class Write>
+std::vector<uint8_t> Written(Write&& write) {
+    std::vector<uint8_t> out;
+    TBitsEngine writer = TBitsEngine::Writer(out);
+    write(writer);
+    writer.FlushBits(true);
+    return out;
+}
 // The complete tag (header and body) as written by the object.
 std::vector<uint8_t> WriteTag(TSWFObject& tag);
 // Reads a complete tag (header and body) into `tag`; fails the test when the header's code is not

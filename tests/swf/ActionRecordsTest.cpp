@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "ActionTestHelpers.h"
+#include "GoldenCase.h"
 #include "SwfBytes.h"
 
 namespace brv {
@@ -13,22 +14,37 @@ namespace {
 using test::Hex;
 using test::ToHex;
 
-struct TRecordCase {
-    const char* Name;
-    int Version;  // MinVersion of the record
-    std::function<std::unique_ptr<TSWFAction>()> Make;
-    const char* Bytes;
+// Single action records; the size an action reports is the size it writes.
+struct TActionKind {
+    using Object = TSWFAction;
+    struct Context {};
+
+    static std::vector<uint8_t> Write(Object& action, const Context&) {
+        auto bytes = test::WriteAction(action);
+        EXPECT_EQ(action.FullSize(), bytes.size());
+        return bytes;
+    }
+    // The bytes parsed as an action block that must hold one record.
+    static std::unique_ptr<Object> Read(const std::vector<uint8_t>& bytes, const Object&,
+                                        const Context&) {
+        auto list = test::ReadActions(bytes);
+        if (list.size() != 1) {
+            ADD_FAILURE() << list.size() << " actions read";
+            return nullptr;
+        }
+        return std::move(list[0]);
+    }
+    static std::unique_ptr<Object> Copy(const Object& action) { return action.Clone(); }
+    static int Version(const Object& action) { return action.MinVersion(); }
 };
 
+// (name, MinVersion of the record, record, bytes)
+using TRecordCase = test::TGoldenCase<TActionKind>;
+using ActionRecordGolden = test::TGolden<TActionKind>;
+
 template <class T>
-std::function<std::unique_ptr<TSWFAction>()> Make(std::function<void(T&)> fill = nullptr) {
-    return [fill] {
-        auto action = std::make_unique<T>();
-        if (fill) {
-            fill(*action);
-        }
-        return std::unique_ptr<TSWFAction>(std::move(action));
-    };
+auto Make(std::function<void(T&)> fill = nullptr) {
+    return test::Made<TSWFAction, T>(std::move(fill));
 }
 
 // Layout of each record: code byte; for codes of 0x80 and above a 16-bit little-endian body
@@ -165,37 +181,9 @@ const TRecordCase kRecords[] = {
      "8F 08 00  07  01 00 02 00 03 00  02"},
 };
 
-class ActionRecordTest : public testing::TestWithParam<TRecordCase> {};
-
-TEST_P(ActionRecordTest, WritesTheGoldenBytes) {
-    const TRecordCase& c = GetParam();
-    auto action = c.Make();
-    EXPECT_EQ(ToHex(test::WriteAction(*action)), ToHex(Hex(c.Bytes)));
-    EXPECT_EQ(action->MinVersion(), c.Version);
-    EXPECT_EQ(action->FullSize(), Hex(c.Bytes).size());
-}
-
-TEST_P(ActionRecordTest, ReadsTheGoldenBytesIntoTheSameRecord) {
-    const TRecordCase& c = GetParam();
-    auto list = test::ReadActions(Hex(c.Bytes));
-    ASSERT_EQ(list.size(), 1u);
-    auto expected = c.Make();
-    TSWFAction& read = *list[0];
-    EXPECT_EQ(typeid(read), typeid(*expected));
-    EXPECT_EQ(read.MinVersion(), c.Version);
-    // The golden write above pins every written field; writing the read record again must
-    // give the same bytes.
-    EXPECT_EQ(ToHex(test::WriteAction(read)), ToHex(Hex(c.Bytes)));
-}
-
-TEST_P(ActionRecordTest, CloneWritesTheSameBytes) {
-    const TRecordCase& c = GetParam();
-    auto copy = c.Make()->Clone();
-    EXPECT_EQ(ToHex(test::WriteAction(*copy)), ToHex(Hex(c.Bytes)));
-}
-
-INSTANTIATE_TEST_SUITE_P(Golden, ActionRecordTest, testing::ValuesIn(kRecords),
-                         [](const auto& info) { return std::string(info.param.Name); });
+BRV_GOLDEN_TESTS(ActionRecordGolden)
+INSTANTIATE_TEST_SUITE_P(Golden, ActionRecordGolden, testing::ValuesIn(kRecords),
+                         test::GoldenCaseName);
 
 // ---------------------------------------------------------------- push value typing
 

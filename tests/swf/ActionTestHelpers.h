@@ -4,23 +4,18 @@
 #include <memory>
 #include <vector>
 
+#include "SwfBytes.h"
 #include "swf/BitsEngine.h"
 #include "swf/actions/SWFActions.h"
 
 namespace brv::test {
 
 inline std::vector<uint8_t> WriteActions(TSWFActionList& list) {
-    std::vector<uint8_t> out;
-    TBitsEngine be = TBitsEngine::Writer(out);
-    WriteActionList(be, list);
-    return out;
+    return Written([&](TBitsEngine& be) { WriteActionList(be, list); });
 }
 
 inline std::vector<uint8_t> WriteAction(TSWFAction& action) {
-    std::vector<uint8_t> out;
-    TBitsEngine be = TBitsEngine::Writer(out);
-    action.WriteToStream(be);
-    return out;
+    return Written([&](TBitsEngine& be) { action.WriteToStream(be); });
 }
 
 // Parses the whole of `bytes` as one action block.

@@ -108,10 +108,8 @@ std::vector<TTagCase> CharButtonCases() {
              auto button = std::make_unique<TSWFDefineButton2>();
              button->ButtonID = 6;
              TSWFButtonRecord record = Record(ButtonState::Up, 1, 1);
-             record.HasBlendMode = true;
              record.BlendMode = 3;
-             record.HasFilterList = true;
-             auto& blur = record.Filters.Add<TSWFBlurFilter>();
+             auto& blur = record.Filters.emplace().Add<TSWFBlurFilter>();
              blur.BlurX = blur.BlurY = 2.0;
              blur.Passes = 1;
              button->ButtonRecords.push_back(record);
@@ -200,7 +198,7 @@ TEST(CharButton, ButtonRecordsOfDefineButtonCarryNoColourTransform) {
     button.ButtonID = 1;
     TSWFButtonRecord record = Record(ButtonState::Up, 1, 1);
     record.ColorTransform().SetMultR(10);
-    record.HasBlendMode = true;
+    record.BlendMode = 0;
     button.ButtonRecords.push_back(record);
     // 7 * 64 + 10: flags 01 only; character, depth, matrix; 0; no actions; ActionEnd.
     EXPECT_EQ(ToHex(test::WriteTag(button)), ToHex(Hex("CA 01  01 00  01 01 00 01 00 00  00  00")));

@@ -138,12 +138,23 @@ TEST(CharSound, StartSoundReadsItsOptionsBack) {
               (std::vector<TSWFSoundEnvelope>{{0, 0x8000, 0x8000}, {44100, 0, 0x7FFF}}));
 }
 
-TEST(CharSound, AnEnvelopeFlagWithoutPointsIsNotWrittenAndNotKept) {
+TEST(CharSound, AnEnvelopeFlagWithoutPointsIsNotWrittenBack) {
+    // 15 * 64 + 4: sound 1, flags HasEnvelope, no points.
     TSWFStartSound start;
-    start.SoundID = 1;
-    start.HasEnvelope = true;
+    test::ReadTag(Hex("C4 03  01 00  08  00"), start);
+    EXPECT_FALSE(start.HasEnvelope());
     EXPECT_EQ(ToHex(test::WriteTag(start)), ToHex(Hex("C3 03  01 00  00")));
-    EXPECT_FALSE(start.HasEnvelope);
+}
+
+TEST(CharSound, PresentPartsOfValueZeroAreKept) {
+    // 15 * 64 + 13: sound 1, flags HasLoops | HasOutPoint | HasInPoint, each 0.
+    const auto bytes = Hex("CD 03  01 00  07  00 00 00 00  00 00 00 00  00 00");
+    TSWFStartSound start;
+    test::ReadTag(bytes, start);
+    EXPECT_TRUE(start.HasInPoint() && start.HasOutPoint() && start.HasLoops());
+    EXPECT_EQ(ToHex(test::WriteTag(start)), ToHex(bytes));
+    start.SetLoopCount(0);
+    EXPECT_FALSE(start.HasLoops()) << "a loop count set to 0 is no loop count";
 }
 
 TEST(CharSound, StreamHeadTakesLatencySeekOnlyFromALongerMp3Body) {

@@ -60,35 +60,36 @@ std::vector<TTagCase> CharTextCases() {
         // 37 * 64 + 18 = 0x952. ID 2; empty RECT; flags 85 02 (HasText, HasTextColor, HasFont;
         // HTML); font 1 at 240; colour RGBA; variable "v"; the wide text as UTF-8 although HTML
         // is set.
-        {"DefineEditText wide HTML text", 4,
+        {"DefineEditText wide HTML text",
+         4,
          [] {
              auto text = EditText(2);
              text->SWFVersion = 6;
-             text->HasText = text->HTML = text->HasFont = text->HasTextColor = true;
+             text->HTML = true;
              text->FontID = 1;
              text->FontHeight = 240;
-             text->TextColor.SetRGBA(SWFRGBA(0, 0, 255, 255));
+             text->TextColor = SWFRGBA(0, 0, 255, 255);
              text->VariableName = std::string("v");
              text->InitialText = std::string("ignored");
              text->WideInitialText = std::u16string(1, u'\u00E9');
              return text;
          },
-         "52 09  02 00  00  85 02  01 00 F0 00  00 00 FF FF  76 00  C3 A9 00"},
+         "52 09  02 00  00  85 02  01 00 F0 00  00 00 FF FF  76 00  C3 A9 00",
+         // read back, the text is the 8-bit initial text
+         {},
+         "id 2, font 1 at 240 twips, variable \"v\", HTML"},
         // 37 * 64 + 17 = 0x951. ID 3; flags 6A (WordWrap, Multiline, ReadOnly, HasMaxLength)
         // 79 (AutoSize, HasLayout, NoSelect, Border, UseOutlines); MaxLength 10; align 2, margins
         // 5 and 6, indent 7, leading -2; empty variable name.
         {"DefineEditText layout", 6,
          [] {
              auto text = EditText(3);
-             text->WordWrap = text->Multiline = text->ReadOnly = text->HasMaxLength = true;
-             text->AutoSize = text->HasLayout = text->NoSelect = text->Border = true;
+             text->WordWrap = text->Multiline = text->ReadOnly = true;
+             text->AutoSize = text->NoSelect = text->Border = true;
              text->UseOutlines = true;
              text->MaxLength = 10;
-             text->Align = 2;
-             text->LeftMargin = 5;
-             text->RightMargin = 6;
-             text->Indent = 7;
-             text->Leading = -2;
+             text->Layout = {
+                 .Align = 2, .LeftMargin = 5, .RightMargin = 6, .Indent = 7, .Leading = -2};
              return text;
          },
          "51 09  03 00  00  6A 79  0A 00  02 05 00 06 00 07 00 FE FF  00"},
@@ -105,7 +106,7 @@ TEST(CharText, TextRecordsReadBackWithTheirFields) {
     test::ReadTag(test::WriteTag(*original), text);
     ASSERT_EQ(text.TextRecords.size(), 2u);
     const TSWFTextRecord& first = text.TextRecords[0];
-    EXPECT_TRUE(first.HasFont && first.HasColor && first.HasYOffset && !first.HasXOffset);
+    EXPECT_TRUE(first.HasFont() && first.HasColor() && first.HasYOffset() && !first.HasXOffset());
     EXPECT_EQ(first.FontID(), 1);
     EXPECT_EQ(first.TextHeight(), 240);
     EXPECT_EQ(first.YOffset(), 30);
@@ -128,7 +129,7 @@ TEST(CharText, LongGlyphRunsContinueInAnotherRecord) {
     ASSERT_EQ(read.TextRecords.size(), 2u);
     EXPECT_EQ(read.TextRecords[0].GlyphEntries.size(), 255u);
     ASSERT_EQ(read.TextRecords[1].GlyphEntries.size(), 45u);
-    EXPECT_FALSE(read.TextRecords[1].HasFont);
+    EXPECT_FALSE(read.TextRecords[1].HasFont());
     EXPECT_EQ(read.TextRecords[1].GlyphEntries[44].GlyphIndex, 299u);
 }
 
@@ -148,7 +149,6 @@ TEST(CharText, EditTextEncodesItsTextsByVersionAndHtml) {
     for (const Case& c : cases) {
         auto text = EditText(1);
         text->SWFVersion = c.Version;
-        text->HasText = true;
         text->HTML = c.Html;
         text->VariableName = "\xC3\xA9";
         text->InitialText = "\xC3\xA9";
@@ -172,9 +172,9 @@ TEST(CharText, EditTextKeepsAFontClassButNeverWritesIt) {
     // height 200; empty variable name.
     TSWFDefineEditText text;
     test::ReadTag(Hex("4C 09  04 00  00  00 84  43 6C 73 00  C8 00  00"), text);
-    EXPECT_TRUE(text.HasFontClass);
+    ASSERT_TRUE(text.FontClass.has_value());
     EXPECT_TRUE(text.WasStatic);
-    EXPECT_EQ(text.FontClass, "Cls");
+    EXPECT_EQ(*text.FontClass, "Cls");
     EXPECT_EQ(text.FontHeight, 200);
     EXPECT_EQ(ToHex(test::WriteTag(text)), ToHex(Hex("46 09  04 00  00  00 00  00")));
 }

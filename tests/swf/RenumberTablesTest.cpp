@@ -353,7 +353,7 @@ ReferenceCase ButtonRecords(const char* name) {
             {kNewShape, kNewSprite, kUndefined}};
 }
 
-// The font of a record that selects one follows; a record without HasFont is left alone.
+// The font of a record that selects one follows; a record without a font change keeps none.
 template <class Text>
 ReferenceCase TextFonts(const char* name) {
     return {name,
@@ -361,15 +361,15 @@ ReferenceCase TextFonts(const char* name) {
                 auto text = std::make_unique<Text>();
                 text->TextRecords.resize(2);
                 text->TextRecords[0].SetFontID(kFont);
-                text->TextRecords[1].SetFontID(kFont);
-                text->TextRecords[1].HasFont = false;
+                text->TextRecords[1].SetXOffset(10);
                 return text;
             },
             [](TSWFObject& tag) {
                 const auto& records = dynamic_cast<Text&>(tag).TextRecords;
-                return TIDs{records[0].FontID(), records[1].FontID()};
+                return TIDs{records[0].FontID(), records[1].FontID(),
+                            static_cast<uint16_t>(records[1].HasFont())};
             },
-            {kNewFont, kFont}};
+            {kNewFont, 0, 0}};
 }
 
 ReferenceCase ButtonSounds() {
@@ -398,10 +398,12 @@ ReferenceCase EditTextFont() {
     return {"DefineEditText",
             [] {
                 auto edit = std::make_unique<TSWFDefineEditText>();
-                edit->FontID = kFont;  // followed whether or not HasFont is set
+                edit->FontID = kFont;
                 return edit;
             },
-            [](TSWFObject& tag) { return TIDs{dynamic_cast<TSWFDefineEditText&>(tag).FontID}; },
+            [](TSWFObject& tag) {
+                return TIDs{dynamic_cast<TSWFDefineEditText&>(tag).FontID.value_or(0)};
+            },
             {kNewFont}};
 }
 

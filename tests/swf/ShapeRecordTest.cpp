@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "GoldenCase.h"
 #include "SwfBytes.h"
 #include "swf/BitsEngine.h"
 #include "swf/SwfError.h"
@@ -20,7 +21,7 @@ using test::Hex;
 using test::ToHex;
 
 // A record as one line of text, so that whole lists compare at a glance.
-std::string Describe(const TSWFShapeRecord& record) {
+std::string RecordText(const TSWFShapeRecord& record) {
     switch (record.ShapeRecType) {
         case kEndShapeRecord:
             return "end";
@@ -57,13 +58,38 @@ std::string Describe(const TSWFShapeRecord& record) {
     }
 }
 
-std::string Describe(const TSWFShapeRecordList& list) {
-    std::string text;
-    for (const auto& record : list) {
-        text += (text.empty() ? "" : "; ") + Describe(*record);
+// Record lists written and read with given fill and line index widths.
+struct TShapeRecordsKind {
+    using Object = TSWFShapeRecordList;
+    struct Context {
+        int FillBits = 0;
+        int LineBits = 0;
+    };
+
+    static std::vector<uint8_t> Write(Object& records, const Context& c) {
+        return test::Written([&](TBitsEngine& writer) {
+            WriteShapeRecords(writer, records, c.FillBits, c.LineBits, true);
+        });
     }
-    return text;
-}
+    static std::unique_ptr<Object> Read(const std::vector<uint8_t>& bytes, const Object&,
+                                        const Context& c) {
+        TBitsEngine reader(bytes);
+        auto read = std::make_unique<Object>();
+        ReadShapeRecords(reader, *read, c.FillBits, c.LineBits, nullptr);
+        EXPECT_TRUE(reader.AtEnd());
+        return read;
+    }
+    static std::unique_ptr<Object> Copy(const Object& records) {
+        return std::make_unique<Object>(CloneList(records));
+    }
+    static std::string Describe(const Object& records) {
+        std::string text;
+        for (const auto& record : records) {
+            text += (text.empty() ? "" : "; ") + RecordText(*record);
+        }
+        return text;
+    }
+};
 
 std::unique_ptr<TSWFStyleChangeRecord> StyleChange(
     const std::function<void(TSWFStyleChangeRecord&)>& fill) {
@@ -72,53 +98,82 @@ std::unique_ptr<TSWFStyleChangeRecord> StyleChange(
     return record;
 }
 
-struct RecordCase {
-    const char* name;
-    std::function<TSWFShapeRecordList()> records;
-    int fillBits, lineBits;
-    const char* bytes;
-    const char* readBack;  // the list that reading the bytes gives
-};
+// (name, version, records, bytes, index widths, the list that reading the bytes gives)
+using TRecordCase = test::TGoldenCase<TShapeRecordsKind>;
+using ShapeRecordGolden = test::TGolden<TShapeRecordsKind>;
+using test::kAnyVersion;
 
-TSWFShapeRecordList List(std::unique_ptr<TSWFShapeRecord> record) {
-    TSWFShapeRecordList list;
-    list.push_back(std::move(record));
-    list.push_back(std::make_unique<TSWFEndShapeRecord>());
+std::unique_ptr<TSWFShapeRecordList> List(std::unique_ptr<TSWFShapeRecord> record) {
+    auto list = std::make_unique<TSWFShapeRecordList>();
+    list->push_back(std::move(record));
+    list->push_back(std::make_unique<TSWFEndShapeRecord>());
     return list;
 }
 
-const RecordCase kRecordCases[] = {
+const TRecordCase kRecordCases[] = {
     // 11 edge+straight, 0010 (NumBits 4 - 2), 0 not general, 0 horizontal, 0101; end 000000
-    {"horizontal line", [] { return List(std::make_unique<TSWFStraightEdgeRecord>(5, 0)); }, 0, 0,
-     "C8 50 00", "line 5,0; end"},
+    {"horizontal line",
+     kAnyVersion,
+     [] { return List(std::make_unique<TSWFStraightEdgeRecord>(5, 0)); },
+     "C8 50 00",
+     {0, 0},
+     "line 5,0; end"},
     // 11, 0000 (NumBits 2), 1 general, 11 (-1), 01 (1); end
-    {"general line", [] { return List(std::make_unique<TSWFStraightEdgeRecord>(-1, 1)); }, 0, 0,
-     "C3 A0 00", "line -1,1; end"},
+    {"general line",
+     kAnyVersion,
+     [] { return List(std::make_unique<TSWFStraightEdgeRecord>(-1, 1)); },
+     "C3 A0 00",
+     {0, 0},
+     "line -1,1; end"},
     // 11, 0001 (NumBits 3), 0, 1 vertical, 101 (-3); end
-    {"vertical line", [] { return List(std::make_unique<TSWFStraightEdgeRecord>(0, -3)); }, 0, 0,
-     "C5 A0 00", "line 0,-3; end"},
+    {"vertical line",
+     kAnyVersion,
+     [] { return List(std::make_unique<TSWFStraightEdgeRecord>(0, -3)); },
+     "C5 A0 00",
+     {0, 0},
+     "line 0,-3; end"},
     // a zero-length line writes nothing: only the end record's six 0 bits
-    {"zero line", [] { return List(std::make_unique<TSWFStraightEdgeRecord>(0, 0)); }, 0, 0, "00",
+    {"zero line",
+     kAnyVersion,
+     [] { return List(std::make_unique<TSWFStraightEdgeRecord>(0, 0)); },
+     "00",
+     {0, 0},
      "end"},
     // 10 edge+curved, 0010 (NumBits 4), 0011 (3), 1100 (-4), 0000, 0111 (7); end
-    {"curve", [] { return List(std::make_unique<TSWFCurvedEdgeRecord>(3, -4, 0, 7)); }, 0, 0,
-     "88 F0 1C 00", "curve 3,-4 0,7; end"},
-    {"zero curve", [] { return List(std::make_unique<TSWFCurvedEdgeRecord>(0, 0, 0, 0)); }, 0, 0,
-     "00", "end"},
+    {"curve",
+     kAnyVersion,
+     [] { return List(std::make_unique<TSWFCurvedEdgeRecord>(3, -4, 0, 7)); },
+     "88 F0 1C 00",
+     {0, 0},
+     "curve 3,-4 0,7; end"},
+    {"zero curve",
+     kAnyVersion,
+     [] { return List(std::make_unique<TSWFCurvedEdgeRecord>(0, 0, 0, 0)); },
+     "00",
+     {0, 0},
+     "end"},
     // 0 00000 flags with StateMoveTo forced: 000001, 00010 (2 bits), 01 (1), 11 (-1); end
     {"move forced without style flags",
+     kAnyVersion,
      [] {
          return List(StyleChange([](TSWFStyleChangeRecord& r) {
              r.X = 1;
              r.Y = -1;
          }));
      },
-     0, 0, "04 4E 00", "style move 1,-1; end"},
+     "04 4E 00",
+     {0, 0},
+     "style move 1,-1; end"},
     // 000001, 00000 (a move to 0,0 needs no bits); end
-    {"forced move to origin", [] { return List(StyleChange([](TSWFStyleChangeRecord&) {})); }, 3, 3,
-     "04 00 00", "style move 0,0; end"},
+    {"forced move to origin",
+     kAnyVersion,
+     [] { return List(StyleChange([](TSWFStyleChangeRecord&) {})); },
+     "04 00 00",
+     {3, 3},
+     "style move 0,0; end"},
     // 0, 0 new, 1 line, 1 fill1, 1 fill0, 0 move; 10 (fill0 2), 01 (fill1 1), 11 (line 3); end
     {"indices in their bit counts",
+     kAnyVersion,
      [] {
          return List(StyleChange([](TSWFStyleChangeRecord& r) {
              r.SetFillStyle0(2);
@@ -126,10 +181,13 @@ const RecordCase kRecordCases[] = {
              r.SetLineStyle(3);
          }));
      },
-     2, 2, "3A 70 00", "style f0=2 f1=1 l=3; end"},
+     "3A 70 00",
+     {2, 2},
+     "style f0=2 f1=1 l=3; end"},
     // 010001 (new styles, forced move), 00000, flush; 01 fill: 00 type, RGBA 11 22 33 44;
     // 00 lines; 0001 0000 (new bit counts); end 000000
     {"new styles",
+     kAnyVersion,
      [] {
          return List(StyleChange([](TSWFStyleChangeRecord& r) {
              auto fill = std::make_unique<TSWFColorFill>();
@@ -137,36 +195,14 @@ const RecordCase kRecordCases[] = {
              r.NewFillStyles().push_back(std::move(fill));
          }));
      },
-     0, 0, "44 00 01 00 11 22 33 44 00 10 00", "style move 0,0 new 1/0; end"},
+     "44 00 01 00 11 22 33 44 00 10 00",
+     {0, 0},
+     "style move 0,0 new 1/0; end"},
 };
 
-class ShapeRecordTable : public ::testing::TestWithParam<RecordCase> {};
-
-TEST_P(ShapeRecordTable, WritesAndReadsBack) {
-    const RecordCase& c = GetParam();
-    TSWFShapeRecordList records = c.records();
-    std::vector<uint8_t> out;
-    TBitsEngine writer = TBitsEngine::Writer(out);
-    WriteShapeRecords(writer, records, c.fillBits, c.lineBits, true);
-    writer.FlushBits(true);
-    EXPECT_EQ(ToHex(out), ToHex(Hex(c.bytes)));
-
-    const auto bytes = Hex(c.bytes);
-    TBitsEngine reader(bytes);
-    TSWFShapeRecordList read;
-    ReadShapeRecords(reader, read, c.fillBits, c.lineBits, nullptr);
-    EXPECT_EQ(Describe(read), c.readBack);
-    EXPECT_TRUE(reader.AtEnd());
-}
-
-INSTANTIATE_TEST_SUITE_P(Records, ShapeRecordTable, ::testing::ValuesIn(kRecordCases),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name) {
-                                 ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             }
-                             return name;
-                         });
+BRV_GOLDEN_TESTS(ShapeRecordGolden)
+INSTANTIATE_TEST_SUITE_P(Records, ShapeRecordGolden, ::testing::ValuesIn(kRecordCases),
+                         test::GoldenCaseName);
 
 TSWFShapeRecordList Lines(std::initializer_list<std::pair<int, int>> deltas) {
     TSWFShapeRecordList list;
@@ -177,11 +213,8 @@ TSWFShapeRecordList Lines(std::initializer_list<std::pair<int, int>> deltas) {
 }
 
 std::string WrittenHex(const TSWFShapeRecordList& list) {
-    std::vector<uint8_t> out;
-    TBitsEngine writer = TBitsEngine::Writer(out);
-    WriteShapeRecords(writer, list, 0, 0, false);
-    writer.FlushBits(true);
-    return ToHex(out);
+    return ToHex(
+        test::Written([&](TBitsEngine& writer) { WriteShapeRecords(writer, list, 0, 0, false); }));
 }
 
 TEST(ShapeRecordList, EndRecordOnlyAtTheEnd) {
@@ -247,16 +280,12 @@ TEST(ShapeRecordList, NewStylesSetTheBitCountsOfTheRecordsAfterThem) {
     TBitsEngine reader{std::span<const uint8_t>(out)};
     TSWFShapeRecordList read;
     ReadShapeRecords(reader, read, 0, 0, nullptr);
-    EXPECT_EQ(Describe(read), "style move 0,0 new 3/0; style f1=3; end");
+    EXPECT_EQ(TShapeRecordsKind::Describe(read), "style move 0,0 new 3/0; style f1=3; end");
 }
 
 TEST(ShapeRecordList, FieldsAtTheLimitsOfTheirWidths) {
     const auto written = [](std::unique_ptr<TSWFShapeRecord> record) {
-        std::vector<uint8_t> out;
-        TBitsEngine writer = TBitsEngine::Writer(out);
-        record->WriteToStream(writer);
-        writer.FlushBits(true);
-        return ToHex(out);
+        return ToHex(test::Written([&](TBitsEngine& writer) { record->WriteToStream(writer); }));
     };
     // 65535 takes 17 bits (16 + sign), the most the 4-bit field announces: 11 1111 1, 65535 and
     // -65535 in 17 bits.

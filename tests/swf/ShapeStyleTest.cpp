@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "GoldenCase.h"
 #include "SwfBytes.h"
 #include "swf/BitsEngine.h"
 #include "swf/SwfError.h"
@@ -18,25 +19,44 @@ namespace brv {
 namespace {
 
 using test::Hex;
+using test::kAnyVersion;
 using test::ToHex;
 
 template <class T>
-std::string WrittenHex(const T& style) {
-    std::vector<uint8_t> out;
-    TBitsEngine writer = TBitsEngine::Writer(out);
-    style.WriteToStream(writer);
-    writer.FlushBits(true);
-    return ToHex(out);
+std::vector<uint8_t> Written(const T& style) {
+    return test::Written([&](TBitsEngine& writer) { style.WriteToStream(writer); });
 }
 
 // ---------------------------------------------------------------- fill styles
 
-struct FillCase {
-    const char* name;
-    bool hasAlpha;
-    std::function<std::unique_ptr<TSWFFillStyle>()> make;
-    const char* bytes;
+// A fill style alone, with RGB or RGBA colours.
+struct TFillStyleKind {
+    using Object = TSWFFillStyle;
+    struct Context {
+        bool HasAlpha = false;
+    };
+
+    static std::vector<uint8_t> Write(Object& fill, const Context& c) {
+        fill.HasAlpha = c.HasAlpha;
+        return Written(fill);
+    }
+    static std::unique_ptr<Object> Read(const std::vector<uint8_t>& bytes, const Object&,
+                                        const Context& c) {
+        TBitsEngine reader(bytes);
+        auto read = ReadFillStyle(reader, c.HasAlpha);
+        EXPECT_TRUE(reader.AtEnd());
+        EXPECT_EQ(read->HasAlpha, c.HasAlpha);
+        return read;
+    }
+    static std::unique_ptr<Object> Copy(const Object& fill) { return fill.Clone(); }
+    static std::string Describe(const Object& fill) {
+        return "type " + std::to_string(fill.FillStyleType);
+    }
 };
+
+// (name, version, fill, bytes, with alpha)
+using TFillCase = test::TGoldenCase<TFillStyleKind>;
+using FillStyleGolden = test::TGolden<TFillStyleKind>;
 
 template <class T>
 std::unique_ptr<TSWFFillStyle> Fill(uint8_t type, const std::function<void(T&)>& set) {
@@ -52,38 +72,47 @@ void Translate(TSWFMatrix& m) {
     m.SetTranslate(100, -20);
 }
 
-const FillCase kFillCases[] = {
+const TFillCase kFillCases[] = {
     // type 00, R G B
-    {"colour RGB", false,
+    {"colour RGB",
+     kAnyVersion,
      [] { return Fill<TSWFColorFill>(0x00, [](auto& f) { f.Color.SetRGB(0x332211); }); },
-     "00 11 22 33"},
+     "00 11 22 33",
+     {false}},
     // type 00, R G B A
-    {"colour RGBA", true,
+    {"colour RGBA",
+     kAnyVersion,
      [] { return Fill<TSWFColorFill>(0x00, [](auto& f) { f.Color.SetRGBA(0x80332211); }); },
-     "00 11 22 33 80"},
+     "00 11 22 33 80",
+     {true}},
     // type 41, BitmapID 7, the translation matrix
-    {"clipped bitmap", false,
+    {"clipped bitmap",
+     kAnyVersion,
      [] {
          return Fill<TSWFImageFill>(0x41, [](auto& f) {
              f.BitmapID = 7;
              Translate(f.Matrix);
          });
      },
-     "41 07 00 10 C9 D8"},
+     "41 07 00 10 C9 D8",
+     {false}},
     // type 40, BitmapID 1; matrix 1 scale, 10110 (22 bits), 20.0 = 0x140000 twice, 0 no rotate,
     // 00000 no translation: 56 bits
-    {"repeating bitmap scaled", false,
+    {"repeating bitmap scaled",
+     kAnyVersion,
      [] {
          return Fill<TSWFImageFill>(0x40, [](auto& f) {
              f.BitmapID = 1;
              f.Matrix.SetScale(20, 20);
          });
      },
-     "40 01 00 D9 40 00 05 00 00 00"},
+     "40 01 00 D9 40 00 05 00 00 00",
+     {false}},
     // type 41, BitmapID 1; matrix 0 no scale, 1 rotate, 11111 (31 bits), -2^30 (1 and 30 zeros),
     // 0 in 31 bits, 00000 no translation: 74 bits. -2^30 is the widest term a file can hold
     // (31 bits, though its magnitude and a sign bit make 32), so it must write back.
-    {"bitmap matrix at the widest field", false,
+    {"bitmap matrix at the widest field",
+     kAnyVersion,
      [] {
          return Fill<TSWFImageFill>(0x41, [](auto& f) {
              f.BitmapID = 1;
@@ -91,9 +120,11 @@ const FillCase kFillCases[] = {
              f.Matrix.RotateSkew0 = -(1 << 30);
          });
      },
-     "41 01 00 7F 00 00 00 00 00 00 00 00 00"},
+     "41 01 00 7F 00 00 00 00 00 00 00 00 00",
+     {false}},
     // type 10, matrix, modes 0 and 2 records: ratio 00 red, ratio FF blue
-    {"linear gradient RGB", false,
+    {"linear gradient RGB",
+     kAnyVersion,
      [] {
          return Fill<TSWFGradientFill>(0x10, [](auto& f) {
              Translate(f.Matrix);
@@ -101,10 +132,12 @@ const FillCase kFillCases[] = {
              f.AddRecord(255, 0xFFFF0000);
          });
      },
-     "10 10 C9 D8 02 00 FF 00 00 FF 00 00 FF"},
+     "10 10 C9 D8 02 00 FF 00 00 FF 00 00 FF",
+     {false}},
     // type 12, empty matrix (0 0 00000), spread 1 * 64 + interpolation 1 * 16 + 1 record,
     // ratio 80, RGBA
-    {"radial gradient RGBA", true,
+    {"radial gradient RGBA",
+     kAnyVersion,
      [] {
          return Fill<TSWFGradientFill>(0x12, [](auto& f) {
              f.SpreadMode = 1;
@@ -112,10 +145,12 @@ const FillCase kFillCases[] = {
              f.AddRecord(0x80, 0x44332211);
          });
      },
-     "12 00 51 80 11 22 33 44"},
+     "12 00 51 80 11 22 33 44",
+     {true}},
     // type 13, empty matrix, 2 records (00 transparent black, FF opaque white), focal point
     // -0.5 * 255 = -127.5, rounded half to even -128 = 0xFF80
-    {"focal gradient", true,
+    {"focal gradient",
+     kAnyVersion,
      [] {
          return Fill<TSWFFocalGradientFill>(0x13, [](auto& f) {
              f.AddRecord(0, 0x00000000);
@@ -123,38 +158,13 @@ const FillCase kFillCases[] = {
              f.SetFocalPointFraction(-0.5);
          });
      },
-     "13 00 02 00 00000000 FF FFFFFFFF 80 FF"},
+     "13 00 02 00 00000000 FF FFFFFFFF 80 FF",
+     {true}},
 };
 
-class FillStyleTable : public ::testing::TestWithParam<FillCase> {};
-
-TEST_P(FillStyleTable, WritesAndReadsBack) {
-    const FillCase& c = GetParam();
-    auto fill = c.make();
-    fill->HasAlpha = c.hasAlpha;
-    const std::string expected = ToHex(Hex(c.bytes));
-    EXPECT_EQ(WrittenHex(*fill), expected);
-
-    const auto bytes = Hex(c.bytes);
-    TBitsEngine reader(bytes);
-    auto read = ReadFillStyle(reader, c.hasAlpha);
-    EXPECT_TRUE(reader.AtEnd());
-    EXPECT_EQ(typeid(*read), typeid(*fill));
-    EXPECT_EQ(read->FillStyleType, fill->FillStyleType);
-    EXPECT_EQ(read->HasAlpha, c.hasAlpha);
-    EXPECT_EQ(WrittenHex(*read), expected);
-}
-
-std::string CaseName(const char* text) {
-    std::string name = text;
-    for (char& ch : name) {
-        ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    }
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Fills, FillStyleTable, ::testing::ValuesIn(kFillCases),
-                         [](const auto& info) { return CaseName(info.param.name); });
+BRV_GOLDEN_TESTS(FillStyleGolden)
+INSTANTIATE_TEST_SUITE_P(Fills, FillStyleGolden, ::testing::ValuesIn(kFillCases),
+                         test::GoldenCaseName);
 
 TEST(FillStyles, ReadFieldsMatchTheBytes) {
     const auto bytes = Hex("13 00 02 00 00000000 FF FFFFFFFF 80 FF  41 07 00 10 C9 D8");
@@ -238,41 +248,73 @@ TEST(FillStyles, GradientHoldsAtMostFifteenRecords) {
     }
     EXPECT_THROW(fill.AddRecord(255, 0xFF000000), SwfError);
     // 10, empty matrix, count 15 in the low nibble
-    EXPECT_EQ(WrittenHex(fill).substr(0, 8), "10 00 0F");
+    EXPECT_EQ(ToHex(Written(fill)).substr(0, 8), "10 00 0F");
 }
 
 // ---------------------------------------------------------------- line styles
 
-struct LineCase {
-    const char* name;
-    bool lineStyle2;
-    bool hasAlpha;
-    std::function<std::unique_ptr<TSWFLineStyle>()> make;
-    const char* bytes;
+// A line style read through the array reader, as shapes read them: a count byte 01, then the
+// style.
+struct TLineStyleKind {
+    using Object = TSWFLineStyle;
+    struct Context {
+        bool LineStyle2 = false;
+        bool HasAlpha = false;
+    };
+
+    static std::vector<uint8_t> Write(Object& style, const Context&) { return Written(style); }
+    static std::unique_ptr<Object> Read(const std::vector<uint8_t>& bytes, const Object&,
+                                        const Context& c) {
+        std::vector<uint8_t> array = {1};
+        array.insert(array.end(), bytes.begin(), bytes.end());
+        TBitsEngine reader{std::span<const uint8_t>(array)};
+        TSWFLineStyleList read;
+        ReadLineStyles(reader, read, c.HasAlpha, c.LineStyle2);
+        EXPECT_TRUE(reader.AtEnd());
+        if (read.size() != 1) {
+            ADD_FAILURE() << read.size() << " line styles read";
+            return nullptr;
+        }
+        return std::move(read[0]);
+    }
+    static std::unique_ptr<Object> Copy(const Object& style) { return style.Clone(); }
+    static std::string Describe(const Object& style) {
+        return "width " + std::to_string(style.Width) + " colour " +
+               std::to_string(style.Color.RGBA());
+    }
 };
 
-const LineCase kLineCases[] = {
+// (name, version, style, bytes, (LineStyle2, with alpha))
+using TLineCase = test::TGoldenCase<TLineStyleKind>;
+using LineStyleGolden = test::TGolden<TLineStyleKind>;
+
+const TLineCase kLineCases[] = {
     // width 20, R G B
-    {"plain RGB", false, false,
+    {"plain RGB",
+     kAnyVersion,
      [] {
          auto s = std::make_unique<TSWFLineStyle>();
          s->Width = 20;
          s->Color.SetRGB(0x332211);
          return s;
      },
-     "14 00 11 22 33"},
+     "14 00 11 22 33",
+     {false, false}},
     // width 300, R G B A
-    {"plain RGBA", false, true,
+    {"plain RGBA",
+     kAnyVersion,
      [] {
          auto s = std::make_unique<TSWFLineStyle>();
          s->Width = 300;
          s->Color.SetRGBA(0x80332211);
          return s;
      },
-     "2C 01 11 22 33 80"},
+     "2C 01 11 22 33 80",
+     {false, true}},
     // width 20; 00 round start, 10 miter, 0 no fill, 1 NoHScale, 0 NoVScale, 1 pixel hinting,
     // 00000, 0 NoClose, 10 square end: 0010 0101 0000 0010; miter 3.0 as 8.8 = 0x0300; RGBA
-    {"style2 colour with miter", true, true,
+    {"style2 colour with miter",
+     kAnyVersion,
      [] {
          auto s = std::make_unique<TSWFLineStyle2>();
          s->Width = 20;
@@ -284,10 +326,12 @@ const LineCase kLineCases[] = {
          s->Color.SetRGBA(0x44332211);
          return s;
      },
-     "14 00 25 02 00 03 11 22 33 44"},
+     "14 00 25 02 00 03 11 22 33 44",
+     {true, true}},
     // width 40; 10 square start, 01 bevel, 1 fill, 0, 1 NoVScale, 0, 00000, 1 NoClose, 01 no cap:
     // 1001 1010 0000 0101; no miter; the fill: type 00, RGBA (a line's fill always has alpha)
-    {"style2 with fill", true, true,
+    {"style2 with fill",
+     kAnyVersion,
      [] {
          auto s = std::make_unique<TSWFLineStyle2>();
          s->Width = 40;
@@ -300,32 +344,13 @@ const LineCase kLineCases[] = {
          static_cast<TSWFColorFill*>(s->FillStyle(kSolidFill))->Color.SetRGBA(0xFF0000FF);
          return s;
      },
-     "28 00 9A 05 00 FF 00 00 FF"},
+     "28 00 9A 05 00 FF 00 00 FF",
+     {true, true}},
 };
 
-class LineStyleTable : public ::testing::TestWithParam<LineCase> {};
-
-TEST_P(LineStyleTable, WritesAndReadsBack) {
-    const LineCase& c = GetParam();
-    auto style = c.make();
-    const std::string expected = ToHex(Hex(c.bytes));
-    EXPECT_EQ(WrittenHex(*style), expected);
-
-    // Read through the array reader, as shapes do: count byte 01, then the style.
-    const auto bytes = Hex("01" + std::string(c.bytes));
-    TBitsEngine reader(bytes);
-    TSWFLineStyleList read;
-    ReadLineStyles(reader, read, c.hasAlpha, c.lineStyle2);
-    EXPECT_TRUE(reader.AtEnd());
-    ASSERT_EQ(read.size(), 1u);
-    EXPECT_EQ(typeid(*read[0]), typeid(*style));
-    EXPECT_EQ(read[0]->Width, style->Width);
-    EXPECT_EQ(read[0]->Color.RGBA(), style->Color.RGBA());
-    EXPECT_EQ(WrittenHex(*read[0]), expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Lines, LineStyleTable, ::testing::ValuesIn(kLineCases),
-                         [](const auto& info) { return CaseName(info.param.name); });
+BRV_GOLDEN_TESTS(LineStyleGolden)
+INSTANTIATE_TEST_SUITE_P(Lines, LineStyleGolden, ::testing::ValuesIn(kLineCases),
+                         test::GoldenCaseName);
 
 TEST(LineStyle2, ReadFieldsMatchTheBytes) {
     const auto bytes = Hex("01 28 00 9A 05 00 FF 00 00 FF");

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "GoldenCase.h"
 #include "SwfBytes.h"
 #include "swf/BitsEngine.h"
 #include "swf/SwfError.h"
@@ -151,15 +152,41 @@ std::unique_ptr<TSWFDefineShape> NewShape(uint16_t code) {
 
 // ---------------------------------------------------------------- the golden table
 
-struct ShapeCase {
-    const char* name;
-    int version;  // the lowest SWF version that holds the tag
-    std::function<std::unique_ptr<TSWFDefineShape>()> make;
-    const char* bytes;
-    const char* kinds;  // record kinds read back
+// Whole shape tags, read into a tag of the shape class of the case's code.
+struct TShapeTagKind {
+    using Object = TSWFDefineShape;
+    struct Context {
+        const char* Kinds = "";  // record kinds read back
+    };
+
+    static std::vector<uint8_t> Write(Object& shape, const Context&) { return WriteTag(shape); }
+    static std::unique_ptr<Object> Read(const std::vector<uint8_t>& bytes, const Object& like,
+                                        const Context& c) {
+        auto read = NewShape(like.TagID);
+        ReadTag(bytes, *read);
+        EXPECT_EQ(Kinds(read->Records), c.Kinds);
+        return read;
+    }
+    static std::unique_ptr<Object> Copy(const Object& shape) {
+        return std::unique_ptr<Object>(static_cast<Object*>(shape.Clone().release()));
+    }
+    static int Version(const Object& shape) { return shape.MinVersion(); }
+    // The key fields: the ID, the bounds, the alpha format and the style and record counts.
+    static std::string Describe(const Object& shape) {
+        const TSWFRect& b = shape.ShapeBounds;
+        return "ID " + std::to_string(shape.ShapeID) + " bounds " + std::to_string(b.XMin()) +
+               ".." + std::to_string(b.XMax()) + " x " + std::to_string(b.YMin()) + ".." +
+               std::to_string(b.YMax()) + (shape.HasAlpha ? " RGBA" : " RGB") + ", " +
+               std::to_string(shape.FillStyles.size()) + " fills, " +
+               std::to_string(shape.LineStyles.size()) + " lines, " + Kinds(shape.Records);
+    }
 };
 
-const ShapeCase kShapeCases[] = {
+// (name, the lowest SWF version that holds the tag, shape, bytes, record kinds read back)
+using TShapeCase = test::TGoldenCase<TShapeTagKind>;
+using ShapeTagGolden = test::TGolden<TShapeTagKind>;
+
+const TShapeCase kShapeCases[] = {
     // Header 9C 00: code 2 * 64 + 28 bytes. ShapeID 1.
     // RECT: n = 12 (2000 = 11 bits + sign): 01100, 0, 2000, 0, 2000 in 12 bits each, 3 pad bits.
     // Fills: 01, type 00, RGB FF 00 00. Lines: 00. Bit counts: 0001 (1 fill) 0000.
@@ -167,76 +194,55 @@ const ShapeCase kShapeCases[] = {
     //   11 1010 0 0 011111010000 (2000, 0)  11 1010 0 1 011111010000 (0, 2000)
     //   11 1010 0 0 100000110000 (-2000, 0) 11 1010 0 1 100000110000 (0, -2000)
     //   000000 end, 3 pad bits.
-    {"DefineShape red square", 1, RedSquare,
+    {"DefineShape red square",
+     1,
+     RedSquare,
      "9C 00  01 00  60 00 3E 80 00 3E 80  01 00 FF 00 00  00  10"
      "  13 D0 FA 1D 2F A1 D1 06 1D 30 60 00",
-     "SLLLLE"},
+     {"SLLLLE"}},
     // Header 98 05: 22 * 64 + 24. ShapeID 2. RECT: 00101, -10, 10, -10, 10 in 5 bits.
     // Fills: 00. Lines: 01, width 20, RGB 00 00 FF. Bit counts: 0000 0001.
     // Records: 001001 (line, move) 00101 10110 10110 (-10, -10) 1 (line 1);
     //   10 0100 010100 000000 000000 010100 (curve 20,0 0,20);
     //   11 0100 1 101100 101100 (-20, -20); 000000 end.
-    {"DefineShape2 blue outline", 2, BlueOutline,
-     "98 05  02 00  2D 95 65 00  00  01 14 00 00 00 FF  01  24 B6 B6 45 00 01 4D 36 58 00", "SCLE"},
+    {"DefineShape2 blue outline",
+     2,
+     BlueOutline,
+     "98 05  02 00  2D 95 65 00  00  01 14 00 00 00 FF  01  24 B6 B6 45 00 01 4D 36 58 00",
+     {"SCLE"}},
     // Header 26 08: 32 * 64 + 38. ShapeID 3. RECT: 00110, 0, 20, 0, 20 in 6 bits.
     // Fills: 01, type 00, RGBA FF 00 00 80. Lines: 00. Bit counts: 0001 0000.
     // Records: 000010 1 (fill0 = 1); 11 0100 0 0 010100 (20, 0);
     //   010101 (new styles, fill1, move) 00110 000000 010100 (0, 20) 1 (fill1 = 1), pad;
     //   new fills 01, type 00, RGBA 00 FF 00 FF; new lines 01, width 40, RGBA 00 00 00 FF;
     //   new bit counts 0001 0001; 001000 1 (line = 1); 11 0100 0 1 101100 (0, -20); 000000 end.
-    {"DefineShape3 new styles", 3, TranslucentWithNewStyles,
+    {"DefineShape3 new styles",
+     3,
+     TranslucentWithNewStyles,
      "26 08  03 00  30 0A 00 A0  01 00 FF 00 00 80  00  10  0B A0 A2 A6 01 48"
      "  01 00 00 FF 00 FF  01 28 00 00 00 00 FF  11 23 A3 60 00",
-     "SLSSLE"},
+     {"SLSSLE"}},
     // Header DE 14: 83 * 64 + 30. ShapeID 4. RECT -10..10 as above; EdgeBounds 0..20 as above;
     // flags 02 (a non-scaling stroke only). Fills: 00. Lines: 01, width 20,
     // 00 10 0 1 0 1 00000 0 10 (round start, miter, NoHScale, hinting, square end), miter 3.0
     // = 00 03, RGBA 11 22 33 44. Bit counts: 0000 0001.
     // Records: 001001 00101 10110 10110 1 (move -10,-10, line 1); 11 0100 0 1 010100 (0, 20);
     //   000000 end.
-    {"DefineShape4 non-scaling stroke", 8, NonScalingStroke,
+    {"DefineShape4 non-scaling stroke",
+     8,
+     NonScalingStroke,
      "DE 14  04 00  2D 95 65 00  30 0A 00 A0  02  00  01 14 00 25 02 00 03 11 22 33 44  01"
      "  24 B6 B7 45 40 00",
-     "SLE"},
+     {"SLE"}},
 };
 
-class ShapeTagTable : public ::testing::TestWithParam<ShapeCase> {};
-
-TEST_P(ShapeTagTable, WritesTheBytes) {
-    const ShapeCase& c = GetParam();
-    auto shape = c.make();
-    EXPECT_EQ(shape->MinVersion(), c.version);
-    EXPECT_EQ(ToHex(WriteTag(*shape)), ToHex(Hex(c.bytes)));
-}
-
-TEST_P(ShapeTagTable, ReadsTheBytesBack) {
-    const ShapeCase& c = GetParam();
-    const auto original = c.make();
-    const auto bytes = Hex(c.bytes);
-    auto read = NewShape(original->TagID);
-    ReadTag(bytes, *read);
-
-    EXPECT_EQ(read->ShapeID, original->ShapeID);
-    EXPECT_EQ(read->ShapeBounds, original->ShapeBounds);
-    EXPECT_EQ(read->HasAlpha, original->HasAlpha);
-    EXPECT_EQ(read->FillStyles.size(), original->FillStyles.size());
-    EXPECT_EQ(read->LineStyles.size(), original->LineStyles.size());
-    EXPECT_EQ(Kinds(read->Records), c.kinds);
-    EXPECT_EQ(ToHex(WriteTag(*read)), ToHex(bytes)) << "the read shape writes the same bytes";
-}
-
-INSTANTIATE_TEST_SUITE_P(Shapes, ShapeTagTable, ::testing::ValuesIn(kShapeCases),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name) {
-                                 ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             }
-                             return name;
-                         });
+BRV_GOLDEN_TESTS(ShapeTagGolden)
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapeTagGolden, ::testing::ValuesIn(kShapeCases),
+                         test::GoldenCaseName);
 
 TEST(ShapeTags, ReadFieldsMatchTheBytes) {
     auto shape = NewShape(TSWFDefineShape3::kCode);
-    ReadTag(Hex(kShapeCases[2].bytes), *shape);
+    ReadTag(Hex(kShapeCases[2].Bytes), *shape);
     const auto& fill = dynamic_cast<const TSWFColorFill&>(*shape->FillStyles.at(0));
     EXPECT_EQ(fill.Color.RGBA(), 0x800000FFu);
     const auto& restyle = dynamic_cast<const TSWFStyleChangeRecord&>(*shape->Records.at(2));
@@ -254,7 +260,7 @@ TEST(ShapeTags, ReadFieldsMatchTheBytes) {
     EXPECT_EQ(edge.Y, -20);
 
     auto shape4 = NewShape(TSWFDefineShape4::kCode);
-    ReadTag(Hex(kShapeCases[3].bytes), *shape4);
+    ReadTag(Hex(kShapeCases[3].Bytes), *shape4);
     const auto& s4 = static_cast<const TSWFDefineShape4&>(*shape4);
     EXPECT_EQ(s4.EdgeBounds, TSWFRect(0, 20, 0, 20));
     EXPECT_TRUE(s4.UsesNonScalingStrokes);
@@ -397,13 +403,13 @@ std::vector<uint8_t> Body(const char* tagHex) {
 }
 
 TEST(ShapeTags, EveryTruncatedBodyThrows) {
-    for (const ShapeCase& c : kShapeCases) {
-        const auto body = Body(c.bytes);
+    for (const TShapeCase& c : kShapeCases) {
+        const auto body = Body(c.Bytes.c_str());
         for (size_t length = 0; length < body.size(); ++length) {
-            auto shape = NewShape(c.make()->TagID);
+            auto shape = NewShape(c.Make()->TagID);
             shape->BodySize = static_cast<int32_t>(length);
             TBitsEngine reader(std::span<const uint8_t>(body.data(), length));
-            EXPECT_THROW(shape->ReadFromStream(reader), SwfError) << c.name << ", " << length;
+            EXPECT_THROW(shape->ReadFromStream(reader), SwfError) << c.Name << ", " << length;
         }
     }
 }
@@ -427,7 +433,7 @@ TEST(ShapeTags, HugeLineStyleCountWithFewBytesThrows) {
 
 TEST(ShapeTags, BytesAfterTheEndRecordAreLeftToTheCaller) {
     // The square's body followed by two spare bytes: reading stops at the end record.
-    auto body = Body(kShapeCases[0].bytes);
+    auto body = Body(kShapeCases[0].Bytes.c_str());
     body.push_back(0xAA);
     body.push_back(0xBB);
     TSWFDefineShape shape;

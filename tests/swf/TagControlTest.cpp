@@ -23,15 +23,6 @@ namespace {
 
 using test::Hex;
 
-template <class T>
-std::function<std::unique_ptr<TSWFObject>()> Make(std::function<void(T&)> fill) {
-    return [fill] {
-        auto tag = std::make_unique<T>();
-        fill(*tag);
-        return tag;
-    };
-}
-
 std::unique_ptr<TSWFObject> Label(std::string name, bool anchor) {
     auto tag = std::make_unique<TSWFFrameLabel>(std::move(name));
     tag->NamedAnchor = anchor;

@@ -46,7 +46,7 @@ std::vector<std::string> SpriteContent(const std::vector<uint8_t>& body) {
 class TagCorpus : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(TagCorpus, ControlTagsWriteBackTheirBodies) {
-    const std::string file = std::string(BRV_CORPUS_DIR) + "/" + GetParam();
+    const std::string file = (std::filesystem::path(BRV_CORPUS_DIR) / GetParam()).string();
     for (bool parse : {false, true}) {
         TSWFStreamReader reader{std::filesystem::path(file)};
         ASSERT_TRUE(reader.IsValid) << file;

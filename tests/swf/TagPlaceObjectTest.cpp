@@ -48,15 +48,6 @@ std::unique_ptr<TSWFObject> ButtonEvents() {
     return tag;
 }
 
-template <class T>
-std::function<std::unique_ptr<TSWFObject>()> Make(std::function<void(T&)> fill) {
-    return [fill] {
-        auto tag = std::make_unique<T>();
-        fill(*tag);
-        return tag;
-    };
-}
-
 // Drop shadow: black opaque 00 00 00 FF; BlurX, BlurY 5.0 = 00 00 05 00; angle pi/4 =
 // trunc(0.785398 * 65536) = 51471 = 0x0000C90F; distance 5.0; strength 1.0 (8.8) = 00 01;
 // CompositeSource, passes 1: 0 0 1 00001 = 0x21.
@@ -149,21 +140,59 @@ const std::vector<TTagCase> kPlaceCases = {
 INSTANTIATE_TEST_SUITE_P(Place, TagGolden, ::testing::ValuesIn(kPlaceCases), CaseName);
 
 // Filter records through a one-filter list: count 01, the ID, the record.
-struct TFilterCase {
-    std::string Name;
-    std::function<void(TSWFFilterList&)> Fill;
-    std::string Bytes;
+struct TFilterListKind {
+    using Object = TSWFFilterList;
+    struct Context {};
+
+    static std::vector<uint8_t> Write(Object& list, const Context&) {
+        return test::Written([&](TBitsEngine& be) { list.WriteToStream(be); });
+    }
+    static std::unique_ptr<Object> Read(const std::vector<uint8_t>& bytes, const Object&,
+                                        const Context&) {
+        auto list = std::make_unique<Object>();
+        TBitsEngine be(bytes);
+        list->ReadFromStream(be);
+        EXPECT_TRUE(be.AtEnd());
+        return list;
+    }
+    static std::unique_ptr<Object> Copy(const Object& list) {
+        return std::make_unique<Object>(list);
+    }
+    // The filter IDs in order.
+    static std::string Describe(const Object& list) {
+        std::string ids;
+        for (const auto& filter : list.Filters) {
+            ids += std::to_string(filter->ID()) + " ";
+        }
+        return ids;
+    }
 };
 
+// (name, version, filter list, bytes)
+using TFilterCase = test::TGoldenCase<TFilterListKind>;
+using FilterGolden = test::TGolden<TFilterListKind>;
+using test::kAnyVersion;
+
+// A list with the filters that `fill` adds.
+std::function<std::unique_ptr<TSWFFilterList>()> Filters(
+    std::function<void(TSWFFilterList&)> fill) {
+    return [fill] {
+        auto list = std::make_unique<TSWFFilterList>();
+        fill(*list);
+        return list;
+    };
+}
+
 const std::vector<TFilterCase> kFilterCases = {
-    {"DropShadow", [](auto& l) { FillDropShadow(l.template Add<TSWFDropShadowFilter>()); },
+    {"DropShadow", kAnyVersion,
+     Filters([](auto& l) { FillDropShadow(l.template Add<TSWFDropShadowFilter>()); }),
      std::string("01 00 ") + kDropShadowRecord},
     // defaults: blur 0 x 0, passes 1 = 00001 000
-    {"Blur", [](auto& l) { l.template Add<TSWFBlurFilter>(); }, "01 01 00 00 00 00 00 00 00 00 08"},
+    {"Blur", kAnyVersion, Filters([](auto& l) { l.template Add<TSWFBlurFilter>(); }),
+     "01 01 00 00 00 00 00 00 00 00 08"},
     // red FF 00 00 FF; 4.0 x 4.0; strength 2.0 = 00 02; inner, composite, passes 2:
     // 1 0 1 00010 = 0xA2
-    {"Glow",
-     [](auto& l) {
+    {"Glow", kAnyVersion, Filters([](auto& l) {
          auto& f = l.template Add<TSWFGlowFilter>();
          f.GlowColor = SWFRGBA(255, 0, 0, 255);
          f.BlurX = 4;
@@ -171,12 +200,11 @@ const std::vector<TFilterCase> kFilterCases = {
          f.Strength = 2;
          f.InnerGlow = true;
          f.Passes = 2;
-     },
+     }),
      "01 02 FF 00 00 FF 00 00 04 00 00 00 04 00 00 02 A2"},
     // shadow black, highlight white; 1.0 x 1.0; angle 0; distance 2.0; strength 0.5 = 80 00;
     // knockout, composite, passes 1: 0 1 1 0 0001 = 0x61
-    {"Bevel",
-     [](auto& l) {
+    {"Bevel", kAnyVersion, Filters([](auto& l) {
          auto& f = l.template Add<TSWFBevelFilter>();
          f.BlurX = 1;
          f.BlurY = 1;
@@ -184,46 +212,42 @@ const std::vector<TFilterCase> kFilterCases = {
          f.Strength = 0.5;
          f.Knockout = true;
          f.Passes = 1;
-     },
+     }),
      "01 03 00 00 00 FF FF FF FF FF 00 00 01 00 00 00 01 00 00 00 00 00 00 00 02 00 80 00 61"},
     // defaults: 2 colours white and black opaque, ratios 0 and 255, zero blur, angle, distance;
     // strength 1.0; composite, passes 1: 0 0 1 0 0001 = 0x21
-    {"GradientGlow",
-     [](auto& l) {
+    {"GradientGlow", kAnyVersion, Filters([](auto& l) {
          auto& f = l.template Add<TSWFGradientGlowFilter>();
          f.Strength = 1;
          f.Passes = 1;
-     },
+     }),
      "01 04 02 FF FF FF FF 00 00 00 FF 00 FF 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
      " 00 01 21"},
     // 3 x 1; divisor 1.0f = 3F800000; bias 0; 0.5f = 3F000000, 1.0f, -1.0f = BF800000;
     // default colour 0; clamp: 000000 1 0 = 0x02
-    {"Convolution",
-     [](auto& l) {
+    {"Convolution", kAnyVersion, Filters([](auto& l) {
          auto& f = l.template Add<TSWFConvolutionFilter>();
          f.MatrixX = 3;
          f.MatrixY = 1;
          f.Divisor = 1;
          f.Matrix = {0.5f, 1.0f, -1.0f};
          f.Clamp = true;
-     },
+     }),
      "01 05 03 01 00 00 80 3F 00 00 00 00 00 00 00 3F 00 00 80 3F 00 00 80 BF 00 00 00 00 02"},
     // identity: 1.0f at 0, 6, 12 and 18 of the 20 floats
-    {"ColorMatrix",
-     [](auto& l) {
+    {"ColorMatrix", kAnyVersion, Filters([](auto& l) {
          auto& f = l.template Add<TSWFColorMatrixFilter>();
          for (int i : {0, 6, 12, 18}) {
              f.Matrix[i] = 1;
          }
-     },
+     }),
      "01 06 00 00 80 3F 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
      " 00 00 00 00 00 00 80 3F 00 00 00 00 00 00 00 00 00 00 00 00"
      " 00 00 00 00 00 00 00 00 00 00 80 3F 00 00 00 00 00 00 00 00"
      " 00 00 00 00 00 00 00 00 00 00 00 00 00 00 80 3F 00 00 00 00"},
     // colours red opaque at 0, transparent black at 128; 1.0 x 1.0; angle pi/4; distance 0;
     // strength 1.0; inner, on top, passes 2: 1 0 0 1 0010 = 0x92
-    {"GradientBevel",
-     [](auto& l) {
+    {"GradientBevel", kAnyVersion, Filters([](auto& l) {
          auto& f = l.template Add<TSWFGradientBevelFilter>();
          f.Colors = {{SWFRGBA(255, 0, 0, 255), 0}, {0, 128}};
          f.BlurX = 1;
@@ -234,38 +258,14 @@ const std::vector<TFilterCase> kFilterCases = {
          f.CompositeSource = false;
          f.OnTop = true;
          f.Passes = 2;
-     },
+     }),
      "01 07 02 FF 00 00 FF 00 00 00 00 00 80 00 00 01 00 00 00 01 00 0F C9 00 00 00 00 00 00"
      " 00 01 92"},
 };
 
-class FilterGolden : public ::testing::TestWithParam<TFilterCase> {};
-
-std::vector<uint8_t> WriteList(const TSWFFilterList& list) {
-    std::vector<uint8_t> out;
-    TBitsEngine be = TBitsEngine::Writer(out);
-    list.WriteToStream(be);
-    return out;
-}
-
-TEST_P(FilterGolden, BothDirections) {
-    TSWFFilterList list;
-    GetParam().Fill(list);
-    const auto bytes = Hex(GetParam().Bytes);
-    EXPECT_EQ(ToHex(WriteList(list)), ToHex(bytes));
-
-    TSWFFilterList back;
-    TBitsEngine be(bytes);
-    back.ReadFromStream(be);
-    EXPECT_TRUE(be.AtEnd());
-    ASSERT_EQ(back.Count(), 1u);
-    EXPECT_EQ(back.Filters[0]->ID(), list.Filters[0]->ID());
-    EXPECT_EQ(ToHex(WriteList(back)), ToHex(bytes));
-    EXPECT_EQ(ToHex(WriteList(TSWFFilterList(back))), ToHex(bytes)) << "copy";
-}
-
+BRV_GOLDEN_TESTS(FilterGolden)
 INSTANTIATE_TEST_SUITE_P(Filters, FilterGolden, ::testing::ValuesIn(kFilterCases),
-                         [](const auto& info) { return info.param.Name; });
+                         test::GoldenCaseName);
 
 TEST(TagPlaceObject, ClipActionsRaiseTheVersionTheyAreWrittenWith) {
     auto tag = EnterFrameStop(3);

@@ -141,11 +141,19 @@ void TextRecordFonts(TSWFObject& tag, const TCharacterIDVisit& visit) {
         return;
     }
     for (TSWFTextRecord& record : text->TextRecords) {
-        if (record.HasFont) {
+        if (record.HasFont()) {
             uint16_t id = record.FontID();
             visit(id);
             record.SetFontID(id);
         }
+    }
+}
+
+// The font of a text field that names one.
+void EditTextFont(TSWFObject& tag, const TCharacterIDVisit& visit) {
+    auto* edit = dynamic_cast<TSWFDefineEditText*>(&tag);
+    if (edit != nullptr && edit->FontID) {
+        visit(*edit->FontID);
     }
 }
 
@@ -231,7 +239,7 @@ const TCharacterIDFields kReferenceFields[] = {
     {15, Field<TSWFStartSound, &TSWFStartSound::SoundID>},
     {17, ButtonSounds},
     {23, Field<TSWFDefineButtonCxform, &TSWFDefineButtonCxform::ButtonID>},
-    {37, Field<TSWFDefineEditText, &TSWFDefineEditText::FontID>},
+    {37, EditTextFont},
     {39, SpriteTimeline},
     {56, AssetEntries},
     {59, Field<TSWFDoInitAction, &TSWFDoInitAction::SpriteID>},

@@ -5,10 +5,7 @@
 namespace brv {
 
 void TSWFFrameLabel::Assign(const TBasedSWFObject& source) {
-    TSWFObject::Assign(source);
-    const auto& s = AssignSource<TSWFFrameLabel>(source);
-    Name = s.Name;
-    NamedAnchor = s.NamedAnchor;
+    AssignMembers(*this, source);
 }
 
 void TSWFFrameLabel::ReadFromStream(TBitsEngine& be) {

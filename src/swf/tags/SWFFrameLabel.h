@@ -20,6 +20,7 @@ class TSWFFrameLabel : public TSWFObject {
     // The name as 8-bit text with its 0 byte, then the byte 1 for a named anchor.
     void WriteTagBody(TBitsEngine& be) override;
     std::string Summary() const override;
+    bool operator==(const TSWFFrameLabel&) const = default;
 
     std::string Name;
     bool NamedAnchor = false;

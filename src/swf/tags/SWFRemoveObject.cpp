@@ -5,10 +5,7 @@
 namespace brv {
 
 void TSWFRemoveObject::Assign(const TBasedSWFObject& source) {
-    TSWFObject::Assign(source);
-    const auto& s = AssignSource<TSWFRemoveObject>(source);
-    CharacterID = s.CharacterID;
-    Depth = s.Depth;
+    AssignMembers(*this, source);
 }
 
 void TSWFRemoveObject::ReadFromStream(TBitsEngine& be) {
@@ -26,8 +23,7 @@ std::string TSWFRemoveObject::Summary() const {
 }
 
 void TSWFRemoveObject2::Assign(const TBasedSWFObject& source) {
-    TSWFObject::Assign(source);
-    Depth = AssignSource<TSWFRemoveObject2>(source).Depth;
+    AssignMembers(*this, source);
 }
 
 void TSWFRemoveObject2::ReadFromStream(TBitsEngine& be) {

@@ -13,6 +13,7 @@ class TSWFRemoveObject : public TSWFObject {
     void ReadFromStream(TBitsEngine& be) override;
     void WriteTagBody(TBitsEngine& be) override;
     std::string Summary() const override;
+    bool operator==(const TSWFRemoveObject&) const = default;
 
     uint16_t CharacterID = 0;
     uint16_t Depth = 0;
@@ -27,6 +28,7 @@ class TSWFRemoveObject2 : public TSWFObject {
     void ReadFromStream(TBitsEngine& be) override;
     void WriteTagBody(TBitsEngine& be) override;
     std::string Summary() const override;
+    bool operator==(const TSWFRemoveObject2&) const = default;
 
     uint16_t Depth = 0;
 };

@@ -53,8 +53,8 @@ const TSWFColorTransform* TSWFButtonRecord::FindColorTransform() const {
 }
 
 void TSWFButtonRecord::WriteToStream(TBitsEngine& be, bool button2) const {
-    const bool blendMode = button2 && HasBlendMode;
-    const bool filters = button2 && HasFilterList;
+    const bool blendMode = button2 && BlendMode.has_value();
+    const bool filters = button2 && Filters.has_value();
     be.WriteByte((blendMode ? kHasBlendMode : 0) | (filters ? kHasFilterList : 0) |
                  StatesToWire(States));
     be.WriteWord(CharacterID);
@@ -65,30 +65,31 @@ void TSWFButtonRecord::WriteToStream(TBitsEngine& be, bool button2) const {
     }
     be.WriteColorTransform(colorTransform_.value_or(TSWFColorTransform()), true);
     if (filters) {
-        Filters.WriteToStream(be);
+        Filters->WriteToStream(be);
     }
     if (blendMode) {
-        be.WriteByte(BlendMode);
+        be.WriteByte(*BlendMode);
     }
 }
 
 void TSWFButtonRecord::ReadFromStream(TBitsEngine& be, uint8_t flags, bool button2) {
     States = WireToStates(flags);
-    HasBlendMode = button2 && (flags & kHasBlendMode);
-    HasFilterList = button2 && (flags & kHasFilterList);
     CharacterID = be.ReadWord();
     PlaceDepth = be.ReadWord();
     be.ReadMatrix(Matrix);
     colorTransform_.reset();
-    Filters.Filters.clear();
+    Filters.reset();
+    BlendMode.reset();
     if (!button2) {
         return;
     }
     be.ReadColorTransform(ColorTransform(), true);
-    if (HasFilterList) {
-        Filters.ReadFromStream(be);
+    if (flags & kHasFilterList) {
+        Filters.emplace().ReadFromStream(be);
     }
-    BlendMode = HasBlendMode ? be.ReadByte() : 0;
+    if (flags & kHasBlendMode) {
+        BlendMode = be.ReadByte();
+    }
 }
 
 }  // namespace brv

@@ -31,7 +31,7 @@ class TSWFButtonRecord {
     // The record without its terminating 0 byte. In DefineButton (`button2` false) only the
     // states, the character, the depth and the matrix are written; in DefineButton2 the colour
     // transform always follows (an identity one when none is present), then the filters and blend
-    // mode when flagged.
+    // mode, each flagged and written when present (an empty filter list is written as such).
     void WriteToStream(TBitsEngine& be, bool button2) const;
     // Reads a record whose flag byte (not 0) the caller has read; the reading mirrors writing.
     void ReadFromStream(TBitsEngine& be, uint8_t flags, bool button2);
@@ -40,10 +40,8 @@ class TSWFButtonRecord {
     uint16_t CharacterID = 0;
     uint16_t PlaceDepth = 0;
     TSWFMatrix Matrix;
-    bool HasBlendMode = false;
-    uint8_t BlendMode = 0;
-    bool HasFilterList = false;
-    TSWFFilterList Filters;
+    std::optional<uint8_t> BlendMode;       // DefineButton2 only
+    std::optional<TSWFFilterList> Filters;  // DefineButton2 only
 
   private:
     std::optional<TSWFColorTransform> colorTransform_;

@@ -20,60 +20,48 @@ constexpr size_t kEnvelopePointBytes = 8;
 uint8_t FlagIf(bool condition, uint8_t flag) {
     return condition ? flag : 0;
 }
+
+template <class T>
+std::optional<T> NonZero(T value) {
+    return value != 0 ? std::optional<T>(value) : std::nullopt;
+}
 }  // namespace
 
 void TSWFStartSound::Assign(const TBasedSWFObject& source) {
-    const auto& s = AssignSource<TSWFStartSound>(source);
-    TSWFObject::Assign(s);
-    SoundID = s.SoundID;
-    SyncStop = s.SyncStop;
-    SyncNoMultiple = s.SyncNoMultiple;
-    HasEnvelope = s.HasEnvelope;
-    HasLoops = s.HasLoops;
-    HasOutPoint = s.HasOutPoint;
-    HasInPoint = s.HasInPoint;
-    Envelope = s.Envelope;
-    inPoint_ = s.inPoint_;
-    outPoint_ = s.outPoint_;
-    loopCount_ = s.loopCount_;
+    AssignMembers(*this, source);
 }
 
 void TSWFStartSound::SetInPoint(uint32_t value) {
-    inPoint_ = value;
-    HasInPoint = value != 0;
+    inPoint_ = NonZero(value);
 }
 
 void TSWFStartSound::SetOutPoint(uint32_t value) {
-    outPoint_ = value;
-    HasOutPoint = value != 0;
+    outPoint_ = NonZero(value);
 }
 
 void TSWFStartSound::SetLoopCount(uint16_t value) {
-    loopCount_ = value;
-    HasLoops = value != 0;
+    loopCount_ = NonZero(value);
 }
 
 void TSWFStartSound::AddEnvelope(uint32_t pos44, uint16_t leftLevel, uint16_t rightLevel) {
     Envelope.push_back({pos44, leftLevel, rightLevel});
-    HasEnvelope = true;
 }
 
 void TSWFStartSound::WriteTagBody(TBitsEngine& be) {
-    HasEnvelope = HasEnvelope && !Envelope.empty();
     be.WriteWord(SoundID);
     be.WriteByte(FlagIf(SyncStop, kSyncStop) | FlagIf(SyncNoMultiple, kSyncNoMultiple) |
-                 FlagIf(HasEnvelope, kHasEnvelope) | FlagIf(HasLoops, kHasLoops) |
-                 FlagIf(HasOutPoint, kHasOutPoint) | FlagIf(HasInPoint, kHasInPoint));
-    if (HasInPoint) {
-        be.WriteDWord(inPoint_);
+                 FlagIf(HasEnvelope(), kHasEnvelope) | FlagIf(HasLoops(), kHasLoops) |
+                 FlagIf(HasOutPoint(), kHasOutPoint) | FlagIf(HasInPoint(), kHasInPoint));
+    if (inPoint_) {
+        be.WriteDWord(*inPoint_);
     }
-    if (HasOutPoint) {
-        be.WriteDWord(outPoint_);
+    if (outPoint_) {
+        be.WriteDWord(*outPoint_);
     }
-    if (HasLoops) {
-        be.WriteWord(loopCount_);
+    if (loopCount_) {
+        be.WriteWord(*loopCount_);
     }
-    if (HasEnvelope) {
+    if (HasEnvelope()) {
         const size_t count = std::min(Envelope.size(), kMaxEnvelopePoints);
         be.WriteByte(static_cast<uint8_t>(count));
         for (size_t i = 0; i < count; ++i) {
@@ -89,15 +77,11 @@ void TSWFStartSound::ReadFromStream(TBitsEngine& be) {
     const uint8_t flags = be.ReadByte();
     SyncStop = flags & kSyncStop;
     SyncNoMultiple = flags & kSyncNoMultiple;
-    HasEnvelope = flags & kHasEnvelope;
-    HasLoops = flags & kHasLoops;
-    HasOutPoint = flags & kHasOutPoint;
-    HasInPoint = flags & kHasInPoint;
-    inPoint_ = HasInPoint ? be.ReadDWord() : 0;
-    outPoint_ = HasOutPoint ? be.ReadDWord() : 0;
-    loopCount_ = HasLoops ? be.ReadWord() : 0;
+    inPoint_ = (flags & kHasInPoint) ? std::optional(be.ReadDWord()) : std::nullopt;
+    outPoint_ = (flags & kHasOutPoint) ? std::optional(be.ReadDWord()) : std::nullopt;
+    loopCount_ = (flags & kHasLoops) ? std::optional(be.ReadWord()) : std::nullopt;
     Envelope.clear();
-    if (HasEnvelope) {
+    if (flags & kHasEnvelope) {
         const uint8_t count = be.ReadByte();
         RequireItems(be, count, kEnvelopePointBytes, "sound envelope");
         for (int i = 0; i < count; ++i) {
@@ -114,8 +98,8 @@ std::string TSWFStartSound::Summary() const {
     if (SyncStop) {
         text += ", stop";
     }
-    if (HasLoops) {
-        text += ", loops " + std::to_string(loopCount_);
+    if (loopCount_) {
+        text += ", loops " + std::to_string(*loopCount_);
     }
     if (!Envelope.empty()) {
         text += ", envelope of " + std::to_string(Envelope.size());

@@ -2,6 +2,7 @@
 // StartSound (15): starts, stops or loops an event sound. Its body, the sound ID followed by the
 // sound info, is also the form in which DefineButtonSound stores each of its sounds.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,34 +31,36 @@ class TSWFStartSound : public TSWFObject {
     void Assign(const TBasedSWFObject& source) override;
     // Sound ID and sound info, from the engine's position on.
     void ReadFromStream(TBitsEngine& be) override;
-    // Sound ID and sound info. HasEnvelope is written, and kept, set only when there are points;
-    // at most kMaxEnvelopePoints points are written.
+    // Sound ID and sound info. Each optional part is flagged exactly when it is present; the
+    // envelope when it has points, of which at most kMaxEnvelopePoints are written.
     void WriteTagBody(TBitsEngine& be) override;
     std::string Summary() const override;
+    bool operator==(const TSWFStartSound&) const = default;
 
-    // Each setter sets its presence flag exactly when the value is not 0.
+    // Each setter makes its part present exactly when the value is not 0. A file may hold a
+    // present part of value 0; it is read and written back as such.
     void SetInPoint(uint32_t value);
     void SetOutPoint(uint32_t value);
     void SetLoopCount(uint16_t value);
-    uint32_t InPoint() const { return inPoint_; }
-    uint32_t OutPoint() const { return outPoint_; }
-    uint16_t LoopCount() const { return loopCount_; }
-    // Appends an envelope point and sets HasEnvelope.
+    uint32_t InPoint() const { return inPoint_.value_or(0); }
+    uint32_t OutPoint() const { return outPoint_.value_or(0); }
+    uint16_t LoopCount() const { return loopCount_.value_or(0); }
+    bool HasInPoint() const { return inPoint_.has_value(); }
+    bool HasOutPoint() const { return outPoint_.has_value(); }
+    bool HasLoops() const { return loopCount_.has_value(); }
+    bool HasEnvelope() const { return !Envelope.empty(); }
+    // Appends an envelope point.
     void AddEnvelope(uint32_t pos44, uint16_t leftLevel, uint16_t rightLevel);
 
     uint16_t SoundID = 0;
     bool SyncStop = false;
     bool SyncNoMultiple = false;
-    bool HasEnvelope = false;
-    bool HasLoops = false;
-    bool HasOutPoint = false;
-    bool HasInPoint = false;
     std::vector<TSWFSoundEnvelope> Envelope;
 
   private:
-    uint32_t inPoint_ = 0;
-    uint32_t outPoint_ = 0;
-    uint16_t loopCount_ = 0;
+    std::optional<uint32_t> inPoint_;
+    std::optional<uint32_t> outPoint_;
+    std::optional<uint16_t> loopCount_;
 };
 
 }  // namespace brv

@@ -30,53 +30,63 @@ void WriteGlyphRun(TBitsEngine& be, const TSWFGlyphEntry* entries, size_t count,
 }
 }  // namespace
 
+TSWFTextRecord::TFontChange& TSWFTextRecord::Font() {
+    if (!font_) {
+        font_.emplace();
+    }
+    return *font_;
+}
+
 void TSWFTextRecord::SetFontID(uint16_t id) {
-    fontID_ = id;
-    HasFont = true;
+    Font().ID = id;
 }
 
 void TSWFTextRecord::SetTextHeight(uint16_t height) {
-    textHeight_ = height;
-    HasFont = true;
+    Font().Height = height;
 }
 
 void TSWFTextRecord::SetXOffset(int16_t x) {
     xOffset_ = x;
-    HasXOffset = true;
 }
 
 void TSWFTextRecord::SetYOffset(int16_t y) {
     yOffset_ = y;
-    HasYOffset = true;
 }
 
 TSWFRGBA& TSWFTextRecord::TextColor() {
-    HasColor = true;
-    return textColor_;
+    if (!textColor_) {
+        textColor_.emplace();
+    }
+    return *textColor_;
+}
+
+const TSWFRGBA& TSWFTextRecord::TextColor() const {
+    static const TSWFRGBA kNoColor;
+    return textColor_ ? *textColor_ : kNoColor;
 }
 
 void TSWFTextRecord::WriteToStream(TBitsEngine& be, bool withAlpha, int glyphBits,
                                    int advanceBits) const {
-    be.WriteByte(kTextRecordType | FlagIf(HasFont, kHasFont) | FlagIf(HasColor, kHasColor) |
-                 FlagIf(HasYOffset, kHasYOffset) | FlagIf(HasXOffset, kHasXOffset));
-    if (HasFont) {
-        be.WriteWord(fontID_);
+    be.WriteByte(kTextRecordType | FlagIf(HasFont(), kHasFont) | FlagIf(HasColor(), kHasColor) |
+                 FlagIf(HasYOffset(), kHasYOffset) | FlagIf(HasXOffset(), kHasXOffset));
+    if (font_) {
+        be.WriteWord(font_->ID);
     }
-    if (HasColor) {
+    if (textColor_) {
         if (withAlpha) {
-            be.WriteRGBA(textColor_.RGBA());
+            be.WriteRGBA(textColor_->RGBA());
         } else {
-            be.WriteRGB(textColor_.RGB());
+            be.WriteRGB(textColor_->RGB());
         }
     }
-    if (HasXOffset) {
-        be.WriteWord(static_cast<uint16_t>(xOffset_));
+    if (xOffset_) {
+        be.WriteWord(static_cast<uint16_t>(*xOffset_));
     }
-    if (HasYOffset) {
-        be.WriteWord(static_cast<uint16_t>(yOffset_));
+    if (yOffset_) {
+        be.WriteWord(static_cast<uint16_t>(*yOffset_));
     }
-    if (HasFont) {
-        be.WriteWord(textHeight_);
+    if (font_) {
+        be.WriteWord(font_->Height);
     }
     size_t done = 0;
     do {
@@ -91,21 +101,29 @@ void TSWFTextRecord::WriteToStream(TBitsEngine& be, bool withAlpha, int glyphBit
 
 void TSWFTextRecord::ReadFromStream(TBitsEngine& be, uint8_t flags, bool withAlpha, int glyphBits,
                                     int advanceBits) {
-    HasFont = flags & kHasFont;
-    HasColor = flags & kHasColor;
-    HasYOffset = flags & kHasYOffset;
-    HasXOffset = flags & kHasXOffset;
-    fontID_ = HasFont ? be.ReadWord() : 0;
-    if (HasColor) {
+    font_.reset();
+    textColor_.reset();
+    xOffset_.reset();
+    yOffset_.reset();
+    if (flags & kHasFont) {
+        Font().ID = be.ReadWord();
+    }
+    if (flags & kHasColor) {
         if (withAlpha) {
-            textColor_.SetRGBA(be.ReadRGBA());
+            TextColor().SetRGBA(be.ReadRGBA());
         } else {
-            textColor_.SetRGB(be.ReadRGB());
+            TextColor().SetRGB(be.ReadRGB());
         }
     }
-    xOffset_ = HasXOffset ? static_cast<int16_t>(be.ReadWord()) : 0;
-    yOffset_ = HasYOffset ? static_cast<int16_t>(be.ReadWord()) : 0;
-    textHeight_ = HasFont ? be.ReadWord() : 0;
+    if (flags & kHasXOffset) {
+        xOffset_ = static_cast<int16_t>(be.ReadWord());
+    }
+    if (flags & kHasYOffset) {
+        yOffset_ = static_cast<int16_t>(be.ReadWord());
+    }
+    if (font_) {
+        font_->Height = be.ReadWord();
+    }
     const uint8_t count = be.ReadByte();
     RequireItemBits(be, count, static_cast<uint64_t>(glyphBits) + advanceBits, "text record");
     GlyphEntries.clear();
