@@ -14,12 +14,24 @@ function(brv_precompile_common_headers target)
     endif()
 endfunction()
 
-# brv_layer(<name> [DEPS <targets>...] [HEADERS <headers to precompile besides the common ones>...])
-# Creates the library brv_<name> from every .cpp file in the calling folder (recursively).
+# brv_layer(<name> [DEPS <targets>...] [HEADERS <headers to precompile besides the common ones>...]
+#           [SOURCES <patterns>...] [EXCLUDE <patterns>...])
+# Creates the library brv_<name> from every .cpp file in the calling folder (recursively), or from
+# the files matching SOURCES, less those matching EXCLUDE (patterns relative to the folder).
 # A layer without sources yet is an INTERFACE library, so later layers can already depend on it.
 function(brv_layer name)
-    cmake_parse_arguments(L "" "" "DEPS;HEADERS" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    cmake_parse_arguments(L "" "" "DEPS;HEADERS;SOURCES;EXCLUDE" ${ARGN})
+    if(L_SOURCES)
+        list(TRANSFORM L_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+        file(GLOB sources CONFIGURE_DEPENDS ${L_SOURCES})
+    else()
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    endif()
+    if(L_EXCLUDE)
+        list(TRANSFORM L_EXCLUDE PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+        file(GLOB excluded CONFIGURE_DEPENDS ${L_EXCLUDE})
+        list(REMOVE_ITEM sources ${excluded})
+    endif()
     set(target brv_${name})
     if(sources)
         add_library(${target} STATIC ${sources})

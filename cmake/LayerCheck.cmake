@@ -1,5 +1,7 @@
-# Fails when a source file of a layer includes a header of a layer above it, when a core layer
-# includes Qt, or when the base layer includes a library other than zlib and libcrypt. Run as a script: cmake -DSRC=<folder with the layer folders> -P LayerCheck.cmake
+# Fails when a source file of a layer includes a header of a layer above it, when one media
+# library includes another (only their shared part), when a core layer includes Qt, or when the
+# base layer includes a library other than zlib and libcrypt.
+# Run as a script: cmake -DSRC=<folder with the layer folders> -P LayerCheck.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # Each layer may include itself and the layers listed for it (everything below it).
@@ -14,6 +16,13 @@ set(allowed_site base swf media flash project compose site)
 set(allowed_editor base swf media flash project compose editor)
 set(allowed_shell base swf media flash project compose site editor shell)
 set(qt_layers editor shell)
+# The media layer is three libraries beside each other over a shared part: each may include
+# itself and `common`, so that a reader links without the other two.
+set(media_parts common image font sound)
+set(allowed_media_common common)
+foreach(part image font sound)
+    set(allowed_media_${part} common ${part})
+endforeach()
 # The base layer uses the standard library, zlib and libcrypt (and the system calls of its files).
 set(base_system_headers zlib.h crypt.h fcntl.h sys/stat.h unistd.h)
 
@@ -32,6 +41,13 @@ foreach(layer ${brv_layers})
             set(target "${CMAKE_MATCH_1}")
             if(target AND target IN_LIST brv_layers AND NOT target IN_LIST allowed_${layer})
                 string(APPEND faults "  ${name} includes ${header}: ${layer} is below ${target}\n")
+            endif()
+            string(REGEX MATCH "^media/([a-z]+)/" own_part "${name}")
+            set(own_part "${CMAKE_MATCH_1}")
+            string(REGEX MATCH "^media/([a-z]+)/" part "${header}")
+            set(part "${CMAKE_MATCH_1}")
+            if(own_part IN_LIST media_parts AND part AND NOT part IN_LIST allowed_media_${own_part})
+                string(APPEND faults "  ${name} includes ${header}: media ${own_part} does not use media ${part}\n")
             endif()
             if(NOT layer IN_LIST qt_layers AND header MATCHES "^Q[A-Za-z]*(/|$)")
                 string(APPEND faults "  ${name} includes ${header}: only editor and shell use Qt\n")

@@ -8,7 +8,7 @@
 #include "Families.h"
 #include "Script.h"
 #include "flash/FlashButton.h"
-#include "swf/chars/SWFButtonRecord.h"
+#include "swf/chars/buttons/SWFButtonRecord.h"
 
 namespace brv::gen {
 namespace {

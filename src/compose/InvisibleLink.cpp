@@ -5,7 +5,7 @@
 #include "flash/FlashButton.h"
 #include "flash/FlashMovie.h"
 #include "flash/FlashShape.h"
-#include "swf/chars/SWFButtonRecord.h"
+#include "swf/chars/buttons/SWFButtonRecord.h"
 
 namespace brv {
 

@@ -8,7 +8,7 @@
 #include "compose/LayerList.h"
 #include "compose/slideshow/PhotoCache.h"
 #include "flash/FlashMovie.h"
-#include "media/FontEngine.h"
+#include "media/font/FontEngine.h"
 #include "project/Project.h"
 
 namespace brv {
@@ -19,12 +19,14 @@ TBuildEnvironment::TBuildEnvironment(const TProgramFolder& folder, TBuildReporte
 TBuildEnvironment::~TBuildEnvironment() = default;
 
 TFontEngine& TBuildEnvironment::Fonts() const {
-    if (!fonts_) fonts_ = std::make_unique<TFontEngine>();
+    if (!fonts_)
+        fonts_ = std::make_unique<TFontEngine>();
     return *fonts_;
 }
 
 TPhotoCache& TBuildEnvironment::Photos() const {
-    if (!photos_) photos_ = std::make_unique<TPhotoCache>();
+    if (!photos_)
+        photos_ = std::make_unique<TPhotoCache>();
     return *photos_;
 }
 
@@ -63,7 +65,7 @@ void BuildAndWrite(TProject& project, const TBuildEnvironment& environment, TBui
     std::unique_ptr<TFlashMovie> movie = CreateMainMovie(project);
     movie->Random = [&random] { return random.Next(); };
     TBuildContext context{
-        project, environment.Folder, environment.Product, environment.Reporter, random, state,
+        project, environment.Folder,  environment.Product, environment.Reporter, random, state,
         *movie,  environment.Fonts(), environment.Photos()};
     random.Seed(environment.FixedSeed ? *environment.FixedSeed : ClockSeed(environment));
     Compose(context);

@@ -8,8 +8,8 @@
 #include "flash/FlashMovie.h"
 #include "flash/FlashSprite.h"
 #include "swf/SwfError.h"
-#include "swf/chars/SWFDefineButton.h"
-#include "swf/chars/SWFDefineButton2.h"
+#include "swf/chars/buttons/SWFDefineButton.h"
+#include "swf/chars/buttons/SWFDefineButton2.h"
 
 namespace brv {
 

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "flash/FlashObject.h"
-#include "swf/chars/SWFBasedButton.h"
-#include "swf/chars/SWFButtonCondAction.h"
-#include "swf/chars/SWFButtonRecord.h"
-#include "swf/chars/SWFDefineButtonSound.h"
+#include "swf/chars/buttons/SWFBasedButton.h"
+#include "swf/chars/buttons/SWFButtonCondAction.h"
+#include "swf/chars/buttons/SWFButtonRecord.h"
+#include "swf/chars/buttons/SWFDefineButtonSound.h"
 
 namespace brv {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/TextEncoding.h"
-#include "media/FontFace.h"
-#include "media/GlyphPenSteps.h"
+#include "media/font/FontFace.h"
+#include "media/font/GlyphPenSteps.h"
 #include "swf/shapes/SWFShapeRecordList.h"
 
 namespace brv {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "flash/FlashEdges.h"
-#include "swf/chars/SWFDefineFont2.h"
+#include "swf/chars/text/SWFDefineFont2.h"
 #include "swf/shapes/SWFShapeRecord.h"
 
 namespace brv {

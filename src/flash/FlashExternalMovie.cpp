@@ -9,9 +9,9 @@
 #include "flash/HtmlFontFacePrefix.h"
 #include "swf/BitsEngine.h"
 #include "swf/SwfError.h"
-#include "swf/chars/SWFDefineEditText.h"
-#include "swf/chars/SWFDefineFont2.h"
-#include "swf/chars/SWFDefineFontInfo.h"
+#include "swf/chars/text/SWFDefineEditText.h"
+#include "swf/chars/text/SWFDefineFont2.h"
+#include "swf/chars/text/SWFDefineFontInfo.h"
 #include "swf/tags/SWFExportAssets.h"
 #include "swf/tags/TagCodes.h"
 

@@ -6,8 +6,8 @@
 
 #include "base/TextEncoding.h"
 #include "flash/FlashMovie.h"
-#include "media/FontEngine.h"
-#include "swf/chars/SWFDefineFont2.h"
+#include "media/font/FontEngine.h"
+#include "swf/chars/text/SWFDefineFont2.h"
 #include "swf/shapes/SWFShapeRecordList.h"
 
 namespace brv {

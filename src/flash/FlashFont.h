@@ -13,8 +13,8 @@
 
 #include "flash/FlashChar.h"
 #include "flash/FlashObject.h"
-#include "media/FontFace.h"
-#include "media/FontLogFont.h"
+#include "media/font/FontFace.h"
+#include "media/font/FontLogFont.h"
 
 namespace brv {
 

@@ -7,14 +7,14 @@
 #include "base/FileBytes.h"
 #include "base/Zlib.h"
 #include "flash/FlashMovie.h"
-#include "media/ByteSource.h"
-#include "media/IndexedPixels.h"
-#include "media/JpegCodec.h"
-#include "media/JpegImageSize.h"
-#include "media/MediaError.h"
+#include "media/common/ByteSource.h"
+#include "media/common/MediaError.h"
+#include "media/image/IndexedPixels.h"
+#include "media/image/JpegCodec.h"
+#include "media/image/JpegImageSize.h"
 #include "swf/BitsEngine.h"
-#include "swf/chars/SWFDefineBits.h"
-#include "swf/chars/SWFDefineBitsLossless.h"
+#include "swf/chars/bitmaps/SWFDefineBits.h"
+#include "swf/chars/bitmaps/SWFDefineBitsLossless.h"
 
 namespace brv {
 

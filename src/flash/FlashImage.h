@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "flash/FlashObject.h"
-#include "media/BMPReader.h"
+#include "media/image/BMPReader.h"
 
 namespace brv {
 

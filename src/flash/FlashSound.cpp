@@ -7,14 +7,14 @@
 #include <utility>
 
 #include "flash/FlashMovie.h"
-#include "media/ByteSource.h"
-#include "media/MPEGaudio.h"
-#include "media/MediaError.h"
-#include "media/WaveReader.h"
+#include "media/common/ByteSource.h"
+#include "media/common/MediaError.h"
+#include "media/sound/MPEGaudio.h"
+#include "media/sound/WaveReader.h"
 #include "swf/BitsEngine.h"
-#include "swf/chars/SWFDefineSound.h"
-#include "swf/chars/SWFSoundStreamBlock.h"
-#include "swf/chars/SWFSoundStreamHead.h"
+#include "swf/chars/sounds/SWFDefineSound.h"
+#include "swf/chars/sounds/SWFSoundStreamBlock.h"
+#include "swf/chars/sounds/SWFSoundStreamHead.h"
 
 namespace brv {
 

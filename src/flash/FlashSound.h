@@ -11,8 +11,8 @@
 
 #include "flash/FlashObject.h"
 #include "flash/FlashStreamSound.h"
-#include "media/MpegFrameIndex.h"
-#include "swf/chars/SWFSoundFormat.h"
+#include "media/sound/MpegFrameIndex.h"
+#include "swf/chars/sounds/SWFSoundFormat.h"
 
 namespace brv {
 

@@ -9,8 +9,8 @@
 #include "flash/FlashMovie.h"
 #include "swf/Numeric.h"
 #include "swf/SwfError.h"
-#include "swf/chars/SWFDefineEditText.h"
-#include "swf/chars/SWFDefineText.h"
+#include "swf/chars/text/SWFDefineEditText.h"
+#include "swf/chars/text/SWFDefineText.h"
 
 namespace brv {
 

@@ -12,7 +12,7 @@
 #include "flash/FlashFont.h"
 #include "flash/FlashObject.h"
 #include "flash/FlashTypes.h"
-#include "media/FontFace.h"
+#include "media/font/FontFace.h"
 #include "swf/SWFColor.h"
 #include "swf/SWFRect.h"
 

@@ -14,7 +14,7 @@
 #include "flash/FlashPlaceObject.h"
 #include "flash/FlashSprite.h"
 #include "flash/FlashText.h"
-#include "media/FontEngine.h"
+#include "media/font/FontEngine.h"
 #include "project/EffectMovie.h"
 #include "project/Project.h"
 #include "project/ProjectError.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "media/FontFace.h"
+#include "media/font/FontFace.h"
 #include "project/ControlValue.h"
 #include "site/SiteContext.h"
 

@@ -14,7 +14,7 @@
 #include "Families.h"
 #include "Generate.h"
 #include "Script.h"
-#include "media/WaveReader.h"
+#include "media/sound/WaveReader.h"
 #include "project/DatFile.h"
 #include "swf/reader/SWFStreamReader.h"
 

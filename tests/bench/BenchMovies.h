@@ -10,7 +10,7 @@
 #include "flash/FlashPlaceObject.h"
 #include "flash/FlashShape.h"
 #include "flash/FlashSprite.h"
-#include "swf/chars/SWFDefineBitsLossless.h"
+#include "swf/chars/bitmaps/SWFDefineBitsLossless.h"
 
 namespace brv::bench {
 

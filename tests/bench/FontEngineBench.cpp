@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string>
 
-#include "media/FontEngine.h"
-#include "media/GlyphPenSteps.h"
+#include "media/font/FontEngine.h"
+#include "media/font/GlyphPenSteps.h"
 
 namespace brv {
 namespace {

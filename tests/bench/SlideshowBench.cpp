@@ -13,8 +13,8 @@
 
 #include "BenchRatio.h"
 #include "compose/MakeButtonClick.h"
-#include "media/ByteSource.h"
-#include "media/JpegCodec.h"
+#include "media/common/ByteSource.h"
+#include "media/image/JpegCodec.h"
 #include "project/Project.h"
 
 namespace brv {

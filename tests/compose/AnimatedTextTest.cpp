@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "ComposeTestSupport.h"
-#include "swf/chars/SWFDefineFont2.h"
+#include "swf/chars/text/SWFDefineFont2.h"
 
 namespace brv::test {
 namespace {

@@ -16,7 +16,7 @@
 #include "flash/FlashMovie.h"
 #include "flash/FlashPlaceObject.h"
 #include "flash/FlashSprite.h"
-#include "media/FontEngine.h"
+#include "media/font/FontEngine.h"
 
 namespace brv::test {
 namespace {

@@ -17,8 +17,8 @@
 #include "flash/FlashMovie.h"
 #include "flash/FlashPlaceObject.h"
 #include "flash/FlashSprite.h"
-#include "media/FontEngine.h"
-#include "media/JpegCodec.h"
+#include "media/font/FontEngine.h"
+#include "media/image/JpegCodec.h"
 #include "swf/SWFColorTransform.h"
 #include "swf/tags/SWFFrameTags.h"
 

@@ -7,7 +7,7 @@
 
 #include "flash/FlashFont.h"
 #include "flash/FlashMovie.h"
-#include "media/FontEngine.h"
+#include "media/font/FontEngine.h"
 
 namespace brv {
 namespace {

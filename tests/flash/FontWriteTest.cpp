@@ -17,8 +17,8 @@
 #include "flash/FlashFont.h"
 #include "flash/FlashMovie.h"
 #include "flash/FlashText.h"
-#include "media/FontEngine.h"
-#include "swf/chars/SWFDefineFont2.h"
+#include "media/font/FontEngine.h"
+#include "swf/chars/text/SWFDefineFont2.h"
 #include "swf/shapes/SWFCurvedEdgeRecord.h"
 #include "swf/shapes/SWFStyleChangeRecord.h"
 

@@ -11,8 +11,8 @@
 #include "base/BrvError.h"
 #include "flash/FlashImage.h"
 #include "flash/FlashMovie.h"
-#include "media/JpegCodec.h"
-#include "media/MediaError.h"
+#include "media/common/MediaError.h"
+#include "media/image/JpegCodec.h"
 #include "swf/BitsEngine.h"
 
 namespace brv {

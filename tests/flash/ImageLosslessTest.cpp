@@ -10,7 +10,7 @@
 #include "base/Zlib.h"
 #include "flash/FlashImage.h"
 #include "flash/FlashMovie.h"
-#include "media/MediaError.h"
+#include "media/common/MediaError.h"
 #include "swf/BitsEngine.h"
 
 namespace brv {

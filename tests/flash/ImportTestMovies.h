@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "flash/FlashMovie.h"
-#include "swf/chars/SWFDefineEditText.h"
-#include "swf/chars/SWFDefineFont.h"
-#include "swf/chars/SWFDefineFont2.h"
-#include "swf/chars/SWFDefineFontInfo.h"
-#include "swf/chars/SWFSoundStreamHead.h"
-#include "swf/chars/SWFStartSound.h"
+#include "swf/chars/sounds/SWFSoundStreamHead.h"
+#include "swf/chars/sounds/SWFStartSound.h"
+#include "swf/chars/text/SWFDefineEditText.h"
+#include "swf/chars/text/SWFDefineFont.h"
+#include "swf/chars/text/SWFDefineFont2.h"
+#include "swf/chars/text/SWFDefineFontInfo.h"
 #include "swf/shapes/SWFDefineShape.h"
 #include "swf/tags/SWFDefineSprite.h"
 #include "swf/tags/SWFDoAction.h"

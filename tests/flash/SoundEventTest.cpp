@@ -8,7 +8,7 @@
 #include "SwfBytes.h"
 #include "flash/FlashMovie.h"
 #include "flash/FlashSound.h"
-#include "media/MediaError.h"
+#include "media/common/MediaError.h"
 #include "swf/BitsEngine.h"
 
 namespace brv {

@@ -9,8 +9,8 @@
 #include "SwfBytes.h"
 #include "flash/FlashMovie.h"
 #include "flash/FlashSound.h"
-#include "media/ByteSource.h"
-#include "media/MpegFrameIndex.h"
+#include "media/common/ByteSource.h"
+#include "media/sound/MpegFrameIndex.h"
 
 namespace brv {
 namespace {

@@ -11,8 +11,8 @@
 #include "flash/FlashFont.h"
 #include "flash/FlashMovie.h"
 #include "flash/FlashText.h"
-#include "media/FontEngine.h"
-#include "swf/chars/SWFDefineEditText.h"
+#include "media/font/FontEngine.h"
+#include "swf/chars/text/SWFDefineEditText.h"
 
 namespace brv {
 namespace {

@@ -12,10 +12,10 @@
 #include "flash/FlashFont.h"
 #include "flash/FlashMovie.h"
 #include "flash/FlashText.h"
-#include "media/FontEngine.h"
+#include "media/font/FontEngine.h"
 #include "swf/SwfError.h"
-#include "swf/chars/SWFDefineEditText.h"
-#include "swf/chars/SWFDefineText.h"
+#include "swf/chars/text/SWFDefineEditText.h"
+#include "swf/chars/text/SWFDefineText.h"
 
 namespace brv {
 namespace {

@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "media/JpegCodec.h"
-#include "media/MediaError.h"
+#include "media/common/MediaError.h"
+#include "media/image/JpegCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {

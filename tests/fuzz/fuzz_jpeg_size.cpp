@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "media/ByteSource.h"
-#include "media/JpegImageSize.h"
+#include "media/common/ByteSource.h"
+#include "media/image/JpegImageSize.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     brv::TMemorySource source({data, size}, "fuzz.jpg");

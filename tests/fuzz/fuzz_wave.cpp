@@ -2,9 +2,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "media/ByteSource.h"
-#include "media/MediaError.h"
-#include "media/WaveReader.h"
+#include "media/common/ByteSource.h"
+#include "media/common/MediaError.h"
+#include "media/sound/WaveReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     brv::TMemorySource source({data, size}, "fuzz.wav");

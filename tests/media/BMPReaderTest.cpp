@@ -5,9 +5,9 @@
 #include <numeric>
 
 #include "MediaTestFiles.h"
-#include "media/BMPReader.h"
-#include "media/ByteSource.h"
-#include "media/MediaError.h"
+#include "media/common/ByteSource.h"
+#include "media/common/MediaError.h"
+#include "media/image/BMPReader.h"
 
 namespace brv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "media/GlyphCubicSplit.h"
+#include "media/font/GlyphCubicSplit.h"
 
 namespace brv {
 namespace {

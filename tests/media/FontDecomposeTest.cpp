@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "media/GlyphCubicSplit.h"
-#include "media/GlyphDecompose.h"
+#include "media/font/GlyphCubicSplit.h"
+#include "media/font/GlyphDecompose.h"
 
 namespace brv {
 namespace {

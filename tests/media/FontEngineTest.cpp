@@ -10,8 +10,8 @@
 #include <limits>
 #include <string>
 
-#include "media/FontEngine.h"
-#include "media/FontError.h"
+#include "media/font/FontEngine.h"
+#include "media/font/FontError.h"
 
 namespace brv {
 namespace {

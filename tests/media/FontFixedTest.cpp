@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "media/GlyphFixed.h"
+#include "media/font/GlyphFixed.h"
 
 #include "base/Rounding.h"
 

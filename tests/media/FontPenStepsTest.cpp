@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "media/GlyphPenSteps.h"
+#include "media/font/GlyphPenSteps.h"
 
 namespace brv {
 namespace {

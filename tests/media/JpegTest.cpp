@@ -7,10 +7,10 @@
 #include <jpeglib.h>
 
 #include "MediaTestFiles.h"
-#include "media/ByteSource.h"
-#include "media/JpegCodec.h"
-#include "media/JpegImageSize.h"
-#include "media/MediaError.h"
+#include "media/common/ByteSource.h"
+#include "media/common/MediaError.h"
+#include "media/image/JpegCodec.h"
+#include "media/image/JpegImageSize.h"
 
 namespace brv {
 namespace {

@@ -7,11 +7,11 @@
 
 #include "MediaTestFiles.h"
 #include "MpegTestFrames.h"
-#include "media/ByteSource.h"
-#include "media/MPEGaudio.h"
-#include "media/MediaError.h"
-#include "media/MpegFrameIndex.h"
-#include "media/WaveReader.h"
+#include "media/common/ByteSource.h"
+#include "media/common/MediaError.h"
+#include "media/sound/MPEGaudio.h"
+#include "media/sound/MpegFrameIndex.h"
+#include "media/sound/WaveReader.h"
 
 namespace brv {
 namespace {

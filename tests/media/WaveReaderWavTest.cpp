@@ -4,8 +4,8 @@
 
 #include "MediaTestFiles.h"
 #include "MpegTestFrames.h"
-#include "media/ByteSource.h"
-#include "media/WaveReader.h"
+#include "media/common/ByteSource.h"
+#include "media/sound/WaveReader.h"
 
 namespace brv {
 namespace {

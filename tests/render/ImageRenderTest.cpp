@@ -12,7 +12,7 @@
 #include "flash/FlashMovie.h"
 #include "flash/FlashPlaceObject.h"
 #include "flash/FlashShape.h"
-#include "media/JpegCodec.h"
+#include "media/image/JpegCodec.h"
 
 namespace brv::test {
 namespace {

@@ -16,7 +16,7 @@
 #include "flash/FlashMovie.h"
 #include "flash/FlashShape.h"
 #include "swf/SWFColor.h"
-#include "swf/chars/SWFDefineBitsLossless.h"
+#include "swf/chars/bitmaps/SWFDefineBitsLossless.h"
 #include "swf/tags/SWFPlaceObject2.h"
 
 namespace brv::test {

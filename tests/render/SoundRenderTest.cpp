@@ -15,7 +15,7 @@
 #include "flash/FlashPlaceObject.h"
 #include "flash/FlashShape.h"
 #include "flash/FlashSound.h"
-#include "swf/chars/SWFStartSound.h"
+#include "swf/chars/sounds/SWFStartSound.h"
 
 namespace brv::test {
 namespace {

@@ -21,7 +21,7 @@
 #include "flash/FlashSprite.h"
 #include "swf/SWFColor.h"
 #include "swf/SWFColorTransform.h"
-#include "swf/chars/SWFButtonRecord.h"
+#include "swf/chars/buttons/SWFButtonRecord.h"
 
 namespace brv::test {
 namespace {

@@ -18,8 +18,8 @@
 #include "flash/FlashFont.h"
 #include "flash/FlashMovie.h"
 #include "flash/FlashText.h"
-#include "media/FontEngine.h"
-#include "swf/chars/SWFDefineText.h"
+#include "media/font/FontEngine.h"
+#include "swf/chars/text/SWFDefineText.h"
 
 namespace brv::test {
 namespace {

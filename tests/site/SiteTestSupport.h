@@ -6,7 +6,7 @@
 
 #include "compose/BuildReporter.h"
 #include "compose/ComposeTestSupport.h"
-#include "media/FontEngine.h"
+#include "media/font/FontEngine.h"
 #include "project/Project.h"
 #include "project/TextFunctions.h"
 #include "site/SiteContext.h"

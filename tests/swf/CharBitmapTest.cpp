@@ -5,10 +5,10 @@
 #include "CharCases.h"
 #include "SwfBytes.h"
 #include "swf/BitsEngine.h"
-#include "swf/chars/SWFDefineBits.h"
-#include "swf/chars/SWFDefineBitsJPEG3.h"
-#include "swf/chars/SWFDefineBitsLossless.h"
-#include "swf/chars/SWFJPEGTables.h"
+#include "swf/chars/bitmaps/SWFDefineBits.h"
+#include "swf/chars/bitmaps/SWFDefineBitsJPEG3.h"
+#include "swf/chars/bitmaps/SWFDefineBitsLossless.h"
+#include "swf/chars/bitmaps/SWFJPEGTables.h"
 
 namespace brv {
 

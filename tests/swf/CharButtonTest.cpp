@@ -5,10 +5,10 @@
 #include "CharCases.h"
 #include "SwfBytes.h"
 #include "swf/BitsEngine.h"
-#include "swf/chars/SWFDefineButton.h"
-#include "swf/chars/SWFDefineButton2.h"
-#include "swf/chars/SWFDefineButtonCxform.h"
-#include "swf/chars/SWFDefineButtonSound.h"
+#include "swf/chars/buttons/SWFDefineButton.h"
+#include "swf/chars/buttons/SWFDefineButton2.h"
+#include "swf/chars/buttons/SWFDefineButtonCxform.h"
+#include "swf/chars/buttons/SWFDefineButtonSound.h"
 #include "swf/tags/SWFFilters.h"
 
 namespace brv {

@@ -5,10 +5,10 @@
 #include "CharCases.h"
 #include "SwfBytes.h"
 #include "swf/BitsEngine.h"
-#include "swf/chars/SWFDefineSound.h"
-#include "swf/chars/SWFSoundStreamBlock.h"
-#include "swf/chars/SWFSoundStreamHead.h"
-#include "swf/chars/SWFStartSound.h"
+#include "swf/chars/sounds/SWFDefineSound.h"
+#include "swf/chars/sounds/SWFSoundStreamBlock.h"
+#include "swf/chars/sounds/SWFSoundStreamHead.h"
+#include "swf/chars/sounds/SWFStartSound.h"
 
 namespace brv {
 

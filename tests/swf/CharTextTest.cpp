@@ -6,8 +6,8 @@
 #include "SwfBytes.h"
 #include "base/TextEncoding.h"
 #include "swf/BitsEngine.h"
-#include "swf/chars/SWFDefineEditText.h"
-#include "swf/chars/SWFDefineText.h"
+#include "swf/chars/text/SWFDefineEditText.h"
+#include "swf/chars/text/SWFDefineText.h"
 
 namespace brv {
 

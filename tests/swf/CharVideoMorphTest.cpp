@@ -5,9 +5,9 @@
 #include "CharCases.h"
 #include "SwfBytes.h"
 #include "swf/BitsEngine.h"
-#include "swf/chars/SWFDefineMorphShape.h"
-#include "swf/chars/SWFDefineVideoStream.h"
-#include "swf/chars/SWFVideoFrame.h"
+#include "swf/chars/video/SWFDefineMorphShape.h"
+#include "swf/chars/video/SWFDefineVideoStream.h"
+#include "swf/chars/video/SWFVideoFrame.h"
 #include "swf/shapes/SWFStraightEdgeRecord.h"
 #include "swf/shapes/SWFStyleChangeRecord.h"
 

@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "swf/chars/SWFDefineButton.h"
-#include "swf/chars/SWFDefineButtonCxform.h"
-#include "swf/chars/SWFDefineButtonSound.h"
-#include "swf/chars/SWFDefineSound.h"
+#include "swf/chars/buttons/SWFDefineButton.h"
+#include "swf/chars/buttons/SWFDefineButtonCxform.h"
+#include "swf/chars/buttons/SWFDefineButtonSound.h"
+#include "swf/chars/sounds/SWFDefineSound.h"
 #include "swf/reader/SWFStreamReader.h"
 #include "swf/shapes/SWFDefineShape.h"
 #include "swf/tags/SWFDefineScalingGrid.h"

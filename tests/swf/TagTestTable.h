@@ -11,8 +11,8 @@
 #include "SwfBytes.h"
 #include "swf/SWFObject.h"
 #include "swf/TagFactory.h"
-#include "swf/chars/SWFDefineEditText.h"
-#include "swf/chars/SWFStartSound.h"
+#include "swf/chars/sounds/SWFStartSound.h"
+#include "swf/chars/text/SWFDefineEditText.h"
 #include "swf/tags/SWFFrameLabel.h"
 #include "swf/tags/SWFRemoveObject.h"
 

@@ -10,7 +10,7 @@
 #include "flash/FlashShape.h"
 #include "flash/FlashSprite.h"
 #include "project/Project.h"
-#include "swf/chars/SWFButtonRecord.h"
+#include "swf/chars/buttons/SWFButtonRecord.h"
 
 namespace brv {
 

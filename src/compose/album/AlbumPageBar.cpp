@@ -19,7 +19,7 @@
 #include "project/Project.h"
 #include "swf/actions/SWFActionJump.h"
 #include "swf/actions/SWFOffsetMarker.h"
-#include "swf/chars/SWFButtonRecord.h"
+#include "swf/chars/buttons/SWFButtonRecord.h"
 
 namespace brv {
 

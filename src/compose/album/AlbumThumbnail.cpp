@@ -12,8 +12,8 @@
 #include "flash/FlashShape.h"
 #include "flash/FlashSprite.h"
 #include "project/Project.h"
-#include "swf/chars/SWFButtonRecord.h"
-#include "swf/chars/SWFDefineButtonSound.h"
+#include "swf/chars/buttons/SWFButtonRecord.h"
+#include "swf/chars/buttons/SWFDefineButtonSound.h"
 
 namespace brv {
 

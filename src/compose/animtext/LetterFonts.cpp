@@ -7,7 +7,7 @@
 #include "base/Rounding.h"
 #include "flash/FlashFont.h"
 #include "flash/FlashMovie.h"
-#include "media/FontEngine.h"
+#include "media/font/FontEngine.h"
 #include "swf/Numeric.h"
 
 namespace brv {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "flash/FlashTypes.h"
-#include "media/FontFace.h"
+#include "media/font/FontFace.h"
 #include "project/catalogue/ButtonStyles.h"
 
 namespace brv {

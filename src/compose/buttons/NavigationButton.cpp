@@ -15,14 +15,14 @@
 #include "flash/FlashShape.h"
 #include "flash/FlashSprite.h"
 #include "flash/FlashText.h"
-#include "media/FontEngine.h"
+#include "media/font/FontEngine.h"
 #include "project/EffectMovie.h"
 #include "project/Project.h"
 #include "project/TextFunctions.h"
 #include "project/catalogue/ButtonDialogLists.h"
 #include "swf/SWFColor.h"
-#include "swf/chars/SWFButtonRecord.h"
-#include "swf/chars/SWFDefineButtonSound.h"
+#include "swf/chars/buttons/SWFButtonRecord.h"
+#include "swf/chars/buttons/SWFDefineButtonSound.h"
 
 namespace brv {
 

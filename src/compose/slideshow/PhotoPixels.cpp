@@ -5,11 +5,11 @@
 
 #include "base/FileBytes.h"
 #include "base/Rounding.h"
-#include "media/BMPReader.h"
-#include "media/ByteSource.h"
-#include "media/GlyphFixed.h"
-#include "media/IndexedPixels.h"
-#include "media/MediaError.h"
+#include "media/common/ByteSource.h"
+#include "media/common/MediaError.h"
+#include "media/font/GlyphFixed.h"
+#include "media/image/BMPReader.h"
+#include "media/image/IndexedPixels.h"
 #include "swf/SWFColor.h"
 
 namespace brv {

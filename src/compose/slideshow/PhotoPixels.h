@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "media/JpegCodec.h"
+#include "media/image/JpegCodec.h"
 
 namespace brv {
 

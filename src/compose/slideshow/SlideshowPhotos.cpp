@@ -7,8 +7,8 @@
 #include "flash/FlashImage.h"
 #include "flash/FlashMovie.h"
 #include "flash/FlashShape.h"
-#include "media/ByteSource.h"
-#include "media/MediaError.h"
+#include "media/common/ByteSource.h"
+#include "media/common/MediaError.h"
 #include "project/Project.h"
 #include "project/UserFiles.h"
 

@@ -1,0 +1,9 @@
+#include "media/font/FontLogFont.h"
+
+namespace brv {
+
+TLogFont BuildLogFont(std::string_view faceName, bool bold, bool italic) {
+    return {std::string(faceName), bold ? FontWeightBold : FontWeightNormal, italic};
+}
+
+}  // namespace brv

@@ -1,0 +1,74 @@
+#include "swf/chars/buttons/SWFDefineButtonSound.h"
+
+#include "swf/BitsEngine.h"
+
+namespace brv {
+
+namespace {
+constexpr uint16_t kNoSound = 0;
+constexpr size_t kSoundIDBytes = 2;
+}  // namespace
+
+void TSWFDefineButtonSound::Assign(const TBasedSWFObject& source) {
+    const auto& s = AssignSource<TSWFDefineButtonSound>(source);
+    TSWFObject::Assign(s);
+    ButtonID = s.ButtonID;
+    for (size_t i = 0; i < kEventCount; ++i) {
+        sounds_[i].reset();
+        if (s.sounds_[i]) {
+            sounds_[i] = std::make_unique<TSWFStartSound>();
+            sounds_[i]->Assign(*s.sounds_[i]);
+        }
+    }
+}
+
+TSWFStartSound& TSWFDefineButtonSound::Sound(TButtonSoundEvent event) {
+    auto& sound = sounds_[static_cast<size_t>(event)];
+    if (!sound) {
+        sound = std::make_unique<TSWFStartSound>();
+    }
+    return *sound;
+}
+
+const TSWFStartSound* TSWFDefineButtonSound::FindSound(TButtonSoundEvent event) const {
+    return sounds_[static_cast<size_t>(event)].get();
+}
+
+void TSWFDefineButtonSound::WriteTagBody(TBitsEngine& be) {
+    be.WriteWord(ButtonID);
+    for (auto& sound : sounds_) {
+        if (sound && sound->SoundID != kNoSound) {
+            sound->WriteTagBody(be);
+        } else {
+            be.WriteWord(kNoSound);
+        }
+    }
+}
+
+void TSWFDefineButtonSound::ReadFromStream(TBitsEngine& be) {
+    ButtonID = be.ReadWord();
+    for (auto& sound : sounds_) {
+        sound.reset();
+        if (be.ReadWord() == kNoSound) {
+            continue;
+        }
+        be.Seek(be.Position() - kSoundIDBytes);
+        sound = std::make_unique<TSWFStartSound>();
+        sound->ReadFromStream(be);
+    }
+}
+
+std::string TSWFDefineButtonSound::Summary() const {
+    std::string text = "button " + std::to_string(ButtonID);
+    static constexpr const char* kEventNames[kEventCount] = {"roll out", "roll over", "press",
+                                                             "release"};
+    for (size_t i = 0; i < kEventCount; ++i) {
+        if (sounds_[i] && sounds_[i]->SoundID != kNoSound) {
+            text += std::string(", ") + kEventNames[i] + " sound " +
+                    std::to_string(sounds_[i]->SoundID);
+        }
+    }
+    return text;
+}
+
+}  // namespace brv

@@ -1,0 +1,3 @@
+#pragma once
+#include "media/common/Fine.h"
+#include "media/sound/WaveReader.h"
