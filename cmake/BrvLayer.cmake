@@ -1,5 +1,5 @@
 # The standard headers most source files include. Each library parses them once, as a
-# precompiled header, instead of once per file (this halves the compile time of a typical file).
+# precompiled header, instead of once per file (a fifth to a half of a typical file's compile time).
 set(BRV_COMMON_HEADERS <algorithm> <array> <cstdint> <filesystem> <functional> <map> <memory>
     <optional> <span> <string> <string_view> <vector>)
 
@@ -8,9 +8,10 @@ function(brv_precompile_common_headers target)
     target_precompile_headers(${target} PRIVATE ${BRV_COMMON_HEADERS} ${ARGN})
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         # With a precompiled header GCC 12 reports its own string concatenation inside the
-        # standard library as out of bounds (a known false positive that system headers hide
-        # otherwise); the sanitizer build checks bounds at run time.
-        target_compile_options(${target} PRIVATE -Wno-array-bounds)
+        # standard library as out of bounds, overflowing or over-reading (known false positives
+        # that system headers hide otherwise); the sanitizer build checks bounds at run time.
+        target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow
+                               -Wno-stringop-overread)
     endif()
 endfunction()
 
