@@ -12,6 +12,14 @@ namespace brv {
 
 class TBitsEngine;
 
+// The font part of a text record. Declared outside the record: a nested type with member
+// initialisers does not count as default-constructible inside its enclosing class for Clang.
+struct TSWFTextFontChange {
+    uint16_t ID = 0;
+    uint16_t Height = 0;  // twips
+    bool operator==(const TSWFTextFontChange&) const = default;
+};
+
 struct TSWFGlyphEntry {
     uint32_t GlyphIndex = 0;   // index into the font's glyph table
     int32_t GlyphAdvance = 0;  // twips to the next glyph
@@ -55,11 +63,7 @@ class TSWFTextRecord {
     std::vector<TSWFGlyphEntry> GlyphEntries;
 
   private:
-    struct TFontChange {
-        uint16_t ID = 0;
-        uint16_t Height = 0;  // twips
-        bool operator==(const TFontChange&) const = default;
-    };
+    using TFontChange = TSWFTextFontChange;
     TFontChange& Font();
 
     std::optional<TFontChange> font_;
