@@ -3,7 +3,7 @@
 # inputs from a fixed seed, so that a run is repeatable: what passes here passes in CI.
 # Usage: fuzz.sh [inputs per target] [seed]
 # CI runs 100,000 inputs per target; a longer run, e.g. `bash scripts/fuzz.sh 2000000 20261215`,
-# searches further (about an hour on 2 cores; keep what it finds as a seed and a regression row).
+# searches further (about two hours on 2 cores; keep what it finds as a seed and a regression row).
 source "$(dirname "$0")/common.sh"
 runs="${1:-100000}"
 seed="${2:-1}"

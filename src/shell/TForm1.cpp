@@ -520,10 +520,8 @@ void TForm1::ExecuteDialog(const char* dialog, int page) {
         if (!DialogRunner(this, project_, folder_, dialog, page)) {
             return;
         }
-        auto changes = TChangeValues::Difference(before, project_);
-        if (!changes.empty()) {
-            undo_->push(new TChangeValues(project_, std::move(changes), QString::fromLatin1(dialog),
-                                          [this] { MakeButtonClick(); }));
+        if (!TChangeValues::Difference(before, project_).empty()) {
+            RecordChange(before, QString::fromLatin1(dialog));
         }
         MakeButtonClick();
     } catch (const std::exception& e) {
@@ -600,9 +598,7 @@ void TForm1::SelectPageTemplate(int item) {
         if (result == TTemplateChoiceResult::Nothing) {
             return;
         }
-        auto changes = TChangeValues::Difference(before, project_);
-        undo_->push(new TChangeValues(project_, std::move(changes), QStringLiteral("Page template"),
-                                      [this] { MakeButtonClick(); }));
+        RecordChange(before, QStringLiteral("Page template"));
         MakeButtonClick();
     } catch (const std::exception& e) {
         project_ = before;
@@ -632,6 +628,12 @@ void TForm1::PublicbuttonClick() {
     }
 }
 
+// Records the project's change since `before` as one undo step; undo and redo rebuild.
+void TForm1::RecordChange(const TProject& before, const QString& text) {
+    undo_->push(new TChangeValues(project_, TChangeValues::Difference(before, project_), text,
+                                  [this] { MakeButtonClick(); }));
+}
+
 // The zoom is a setting of the project: choosing one is an undoable change that rebuilds, and a
 // loaded project brings its own.
 void TForm1::displayzoomChange(int item) {
@@ -640,9 +642,7 @@ void TForm1::displayzoomChange(int item) {
     }
     const TProject before = project_;
     project_.SetIndex("displayzoom", item);
-    undo_->push(new TChangeValues(project_, TChangeValues::Difference(before, project_),
-                                  QStringLiteral("Zoom %1").arg(displayzoom_->itemText(item)),
-                                  [this] { MakeButtonClick(); }));
+    RecordChange(before, QStringLiteral("Zoom %1").arg(displayzoom_->itemText(item)));
     MakeButtonClick();
 }
 
@@ -658,9 +658,7 @@ bool TForm1::LoadInto(const std::filesystem::path& file, const QString& stepText
                   QString::fromUtf8(e.what()));
         return false;
     }
-    auto changes = TChangeValues::Difference(before, project_);
-    undo_->push(
-        new TChangeValues(project_, std::move(changes), stepText, [this] { MakeButtonClick(); }));
+    RecordChange(before, stepText);
     return true;
 }
 

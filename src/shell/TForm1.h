@@ -102,6 +102,7 @@ class TForm1 : public QMainWindow {
     void ShowError(const QString& what, const QString& detail);
     // Loads into the project and records the change as one step; restores the project on failure.
     bool LoadInto(const std::filesystem::path& file, const QString& stepText);
+    void RecordChange(const TProject& before, const QString& text);
     void displayzoomChange(int item);
     QWebEngineView* Browser();
     void RegeneratePages(const TBuildEnvironment& environment);
