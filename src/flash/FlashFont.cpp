@@ -240,7 +240,6 @@ std::unique_ptr<TSWFDefineFont2> TFlashFont::MakeDefineFont2() {
     auto tag = std::make_unique<TSWFDefineFont2>();
     tag->SWFVersion = Owner() != nullptr ? Owner()->Version() : kDefaultVersion;
     tag->FontID = CharacterID();
-    tag->HasLayout = layout_ || (UsedBy & kUsedByEditText) != 0;
     tag->ShiftJIS = Encoding == kEncodingShiftJIS;
     tag->SmallText = SmallText;
     tag->ANSI = Encoding == kEncodingANSI;
@@ -253,10 +252,11 @@ std::unique_ptr<TSWFDefineFont2> TFlashFont::MakeDefineFont2() {
     if ((layout_ || !chars_.empty()) && Ascent == 0 && Descent == 0 && Leading == 0) {
         ReadMetrics();
     }
-    if (tag->HasLayout) {
-        tag->FontAscent = Ascent;
-        tag->FontDescent = Descent;
-        tag->FontLeading = Leading;
+    if (layout_ || (UsedBy & kUsedByEditText) != 0) {
+        TSWFFontLayout& layout = tag->Layout.emplace();
+        layout.FontAscent = Ascent;
+        layout.FontDescent = Descent;
+        layout.FontLeading = Leading;
     }
     const bool writesGlyphs = AsDevice == 0 || (UsedBy & kUsedByStaticText) != 0;
     if (!writesGlyphs || chars_.empty()) {
@@ -267,9 +267,9 @@ std::unique_ptr<TSWFDefineFont2> TFlashFont::MakeDefineFont2() {
         tag->GlyphShapeTable.push_back(CopyShapeRecords(character->GlyphRecords()));
         tag->CodeTable.push_back(tag->WideCodes ? character->Unicode()
                                                 : static_cast<uint8_t>(character->Code()));
-        if (tag->HasLayout) {
-            tag->FontAdvanceTable.push_back(static_cast<int16_t>(character->Advance));
-            tag->FontBoundsTable.emplace_back();
+        if (tag->Layout) {
+            tag->Layout->FontAdvanceTable.push_back(static_cast<int16_t>(character->Advance));
+            tag->Layout->FontBoundsTable.emplace_back();
         }
     }
     return tag;

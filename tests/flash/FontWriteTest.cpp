@@ -121,22 +121,22 @@ TEST_F(FontWriteTest, LayoutTablesComeFromTheFontEngine) {
     TFontFace& face = ArialFace();
     EXPECT_EQ(tag.FontID, font.CharacterID());
     EXPECT_EQ(tag.FontName, "Arial");
-    EXPECT_TRUE(tag.HasLayout);
+    ASSERT_TRUE(tag.Layout.has_value());
     EXPECT_TRUE(tag.WideCodes);
     EXPECT_FALSE(tag.ANSI);
     EXPECT_FALSE(tag.ShiftJIS);
     EXPECT_FALSE(tag.SmallText);
     EXPECT_EQ(tag.CodeTable, (std::vector<uint16_t>{' ', 'A', 'B', 0xE9}));
-    EXPECT_EQ(tag.FontAscent, face.Metrics().Ascent);
-    EXPECT_EQ(tag.FontDescent, face.Metrics().Descent);
-    EXPECT_EQ(tag.FontLeading, face.Metrics().InternalLeading);
+    EXPECT_EQ(tag.Layout->FontAscent, face.Metrics().Ascent);
+    EXPECT_EQ(tag.Layout->FontDescent, face.Metrics().Descent);
+    EXPECT_EQ(tag.Layout->FontLeading, face.Metrics().InternalLeading);
     std::vector<int16_t> advances;
     for (char16_t code : std::u16string(u" AB\u00E9")) {
         advances.push_back(static_cast<int16_t>(face.Advance(code)));
     }
-    EXPECT_EQ(tag.FontAdvanceTable, advances);
-    EXPECT_EQ(tag.FontBoundsTable, std::vector<TSWFRect>(4));
-    EXPECT_TRUE(tag.FontKerningTable.empty());
+    EXPECT_EQ(tag.Layout->FontAdvanceTable, advances);
+    EXPECT_EQ(tag.Layout->FontBoundsTable, std::vector<TSWFRect>(4));
+    EXPECT_TRUE(tag.Layout->FontKerningTable.empty());
     ASSERT_EQ(tag.GlyphShapeTable.size(), 4u);
     // The space has no outline: nothing but the first style-change record.
     EXPECT_LE(tag.GlyphShapeTable[0].size(), 2u);
@@ -169,7 +169,8 @@ TEST_F(FontWriteTest, EightBitFontsWriteEntriesInCodeOrder) {
     EXPECT_FALSE(tag.WideCodes);
     EXPECT_EQ(tag.CodeTable, (std::vector<uint16_t>{0x41, 0x92, 0xE9}));
     TFontFace& face = ArialFace();
-    EXPECT_EQ(tag.FontAdvanceTable,
+    ASSERT_TRUE(tag.Layout.has_value());
+    EXPECT_EQ(tag.Layout->FontAdvanceTable,
               (std::vector<int16_t>{static_cast<int16_t>(face.Advance(u'A')),
                                     static_cast<int16_t>(face.Advance(u'\u2019')),
                                     static_cast<int16_t>(face.Advance(u'\u00E9'))}));
@@ -184,21 +185,21 @@ TEST_F(FontWriteTest, AFontOfTheDefaultCharacterSetWritesUnicodeCodesForEightBit
     EXPECT_TRUE(tag.WideCodes);
     EXPECT_FALSE(tag.ANSI);
     EXPECT_EQ(tag.CodeTable, (std::vector<uint16_t>{0x41, 0x2019}));
-    EXPECT_FALSE(tag.HasLayout);
+    EXPECT_FALSE(tag.Layout.has_value());
 }
 
 TEST_F(FontWriteTest, ADeviceFontOfEditTextsOnlyHasLayoutButNoGlyphs) {
     TFlashFont& font = Font(1, true);
     movie.AddDynamicText("", "Hello", {0, 0, 100, 20}, &font, 0xFF000000);
     const std::unique_ptr<TSWFDefineFont2> made = font.MakeDefineFont2();
-    EXPECT_TRUE(made->HasLayout);
-    EXPECT_GT(made->FontAscent, 0);
-    EXPECT_GT(made->FontDescent, 0);
+    ASSERT_TRUE(made->Layout.has_value());
+    EXPECT_GT(made->Layout->FontAscent, 0);
+    EXPECT_GT(made->Layout->FontDescent, 0);
     EXPECT_TRUE(made->CodeTable.empty());
     EXPECT_TRUE(made->GlyphShapeTable.empty());
     // The tag writes no layout block without codes, and marks the empty code table ANSI.
     const TSWFDefineFont2 tag = WrittenFont(font);
-    EXPECT_FALSE(tag.HasLayout);
+    EXPECT_FALSE(tag.Layout.has_value());
     EXPECT_TRUE(tag.ANSI);
     EXPECT_EQ(tag.FontName, "Arial");
 }

@@ -43,7 +43,6 @@ TSWFShapeRecordList Dash() {
 std::unique_ptr<TSWFDefineFont2> LayoutFont() {
     auto font = std::make_unique<TSWFDefineFont2>();
     font->FontID = 1;
-    font->HasLayout = true;
     font->Bold = true;
     font->FontName = "A";
     font->SWFVersion = 6;
@@ -52,12 +51,12 @@ std::unique_ptr<TSWFDefineFont2> LayoutFont() {
     glyph.push_back(std::make_unique<TSWFEndShapeRecord>());
     font->GlyphShapeTable.push_back(std::move(glyph));
     font->CodeTable = {0x41};
-    font->FontAscent = 900;
-    font->FontDescent = 200;
-    font->FontLeading = 20;
-    font->FontAdvanceTable = {600};
-    font->FontBoundsTable = {TSWFRect(0, 500, -700, 0)};
-    font->FontKerningTable = {{0x41, 0x42, -10}};
+    font->Layout = TSWFFontLayout{.FontAscent = 900,
+                                  .FontDescent = 200,
+                                  .FontLeading = 20,
+                                  .FontAdvanceTable = {600},
+                                  .FontBoundsTable = {TSWFRect(0, 500, -700, 0)},
+                                  .FontKerningTable = {{0x41, 0x42, -10}}};
     return font;
 }
 
@@ -224,7 +223,7 @@ TEST(CharFont, GlyphCountIsRememberedPerFileNotProgramWide) {
 TEST(CharFont, Font2WithoutCodesIsWrittenAnsiWithoutLayout) {
     TSWFDefineFont2 font;
     font.FontID = 3;
-    font.HasLayout = true;
+    font.Layout.emplace();
     font.FontName = "F";
     // 48 * 64 + 10: flags ANSI only; name "F"; no glyphs; the code-table offset 2.
     EXPECT_EQ(ToHex(test::WriteTag(font)), ToHex(Hex("0A 0C  03 00  10  00  01 46  00 00  02 00")));
@@ -296,13 +295,8 @@ TEST(CharFont, Font2ReadsItsFieldsBack) {
     test::ReadTag(bytes, font);
     EXPECT_EQ(font.FontName, "A");
     EXPECT_EQ(font.CodeTable, original->CodeTable);
-    EXPECT_EQ(font.FontAscent, 900);
-    EXPECT_EQ(font.FontDescent, 200);
-    EXPECT_EQ(font.FontLeading, 20);
-    EXPECT_EQ(font.FontAdvanceTable, original->FontAdvanceTable);
-    EXPECT_EQ(font.FontBoundsTable, original->FontBoundsTable);
-    EXPECT_EQ(font.FontKerningTable, original->FontKerningTable);
-    EXPECT_TRUE(font.HasLayout && font.Bold && !font.Italic && !font.WideCodes);
+    EXPECT_EQ(font.Layout, original->Layout);
+    EXPECT_TRUE(font.Bold && !font.Italic && !font.WideCodes);
 }
 
 TEST(CharFont, Font2WithoutCodeTableOffsetReadsAsEmpty) {

@@ -93,7 +93,6 @@ void WriteOffset(TBitsEngine& be, size_t offset, bool wide) {
 void TSWFDefineFont2::Assign(const TBasedSWFObject& source) {
     const auto& s = AssignSource<TSWFDefineFont2>(source);
     TSWFDefineFont::Assign(s);
-    HasLayout = s.HasLayout;
     ShiftJIS = s.ShiftJIS;
     SmallText = s.SmallText;
     ANSI = s.ANSI;
@@ -104,12 +103,7 @@ void TSWFDefineFont2::Assign(const TBasedSWFObject& source) {
     LanguageCode = s.LanguageCode;
     FontName = s.FontName;
     CodeTable = s.CodeTable;
-    FontAscent = s.FontAscent;
-    FontDescent = s.FontDescent;
-    FontLeading = s.FontLeading;
-    FontAdvanceTable = s.FontAdvanceTable;
-    FontBoundsTable = s.FontBoundsTable;
-    FontKerningTable = s.FontKerningTable;
+    Layout = s.Layout;
     SWFVersion = s.SWFVersion;
 }
 
@@ -119,7 +113,7 @@ void TSWFDefineFont2::SetReadOptions(int swfVersion, bool /*parseActions*/) {
 
 void TSWFDefineFont2::WriteTagBody(TBitsEngine& be) {
     const size_t numGlyphs = std::min(CodeTable.size(), kMaxGlyphs);
-    const bool layout = HasLayout && numGlyphs > 0;
+    const bool layout = Layout.has_value() && numGlyphs > 0;
     const TGlyphBlock glyphs = WriteGlyphBlock(GlyphShapeTable, numGlyphs);
     const bool wideOffsets =
         WideOffsets || (numGlyphs + 1) * 2 + glyphs.Bytes.size() > kMaxShortOffset;
@@ -142,24 +136,27 @@ void TSWFDefineFont2::WriteTagBody(TBitsEngine& be) {
         WriteCode(be, CodeTable[i], WideCodes);
     }
     if (layout) {
-        WriteLayout(be, numGlyphs);
+        WriteLayout(be, *Layout, numGlyphs);
     }
 }
 
-void TSWFDefineFont2::WriteLayout(TBitsEngine& be, size_t numGlyphs) const {
-    be.WriteWord(FontAscent);
-    be.WriteWord(FontDescent);
-    be.WriteWord(static_cast<uint16_t>(FontLeading));
+void TSWFDefineFont2::WriteLayout(TBitsEngine& be, const TSWFFontLayout& layout,
+                                  size_t numGlyphs) const {
+    be.WriteWord(layout.FontAscent);
+    be.WriteWord(layout.FontDescent);
+    be.WriteWord(static_cast<uint16_t>(layout.FontLeading));
+    const auto& advances = layout.FontAdvanceTable;
     for (size_t i = 0; i < numGlyphs; ++i) {
-        be.WriteWord(static_cast<uint16_t>(i < FontAdvanceTable.size() ? FontAdvanceTable[i] : 0));
+        be.WriteWord(static_cast<uint16_t>(i < advances.size() ? advances[i] : 0));
     }
+    const auto& bounds = layout.FontBoundsTable;
     for (size_t i = 0; i < numGlyphs; ++i) {
-        be.WriteRect(i < FontBoundsTable.size() ? FontBoundsTable[i] : TSWFRect());
+        be.WriteRect(i < bounds.size() ? bounds[i] : TSWFRect());
     }
-    const size_t kerningCount = std::min(FontKerningTable.size(), kMaxKerningRecords);
+    const size_t kerningCount = std::min(layout.FontKerningTable.size(), kMaxKerningRecords);
     be.WriteWord(static_cast<uint16_t>(kerningCount));
     for (size_t i = 0; i < kerningCount; ++i) {
-        const TSWFKerningRecord& record = FontKerningTable[i];
+        const TSWFKerningRecord& record = layout.FontKerningTable[i];
         WriteCode(be, record.FontKerningCode1, WideCodes);
         WriteCode(be, record.FontKerningCode2, WideCodes);
         be.WriteWord(static_cast<uint16_t>(record.FontKerningAdjustment));
@@ -169,7 +166,6 @@ void TSWFDefineFont2::WriteLayout(TBitsEngine& be, size_t numGlyphs) const {
 void TSWFDefineFont2::ReadFromStream(TBitsEngine& be) {
     FontID = be.ReadWord();
     const uint8_t flags = be.ReadByte();
-    HasLayout = flags & kHasLayout;
     ShiftJIS = flags & kShiftJIS;
     SmallText = flags & kSmallText;
     ANSI = flags & kANSI;
@@ -182,9 +178,10 @@ void TSWFDefineFont2::ReadFromStream(TBitsEngine& be) {
     const size_t numGlyphs = be.ReadWord();
     GlyphShapeTable.clear();
     CodeTable.clear();
-    FontAdvanceTable.clear();
-    FontBoundsTable.clear();
-    FontKerningTable.clear();
+    Layout.reset();
+    if (flags & kHasLayout) {
+        Layout.emplace();
+    }
     if (numGlyphs == 0 && be.AtEnd()) {
         return;
     }
@@ -201,40 +198,42 @@ void TSWFDefineFont2::ReadFromStream(TBitsEngine& be) {
     for (size_t i = 0; i < numGlyphs; ++i) {
         CodeTable.push_back(ReadCode(be, WideCodes));
     }
-    if (HasLayout) {
-        ReadLayout(be, numGlyphs);
+    if (Layout) {
+        Layout = ReadLayout(be, numGlyphs);
     }
 }
 
-void TSWFDefineFont2::ReadLayout(TBitsEngine& be, size_t numGlyphs) {
-    FontAscent = be.ReadWord();
-    FontDescent = be.ReadWord();
-    FontLeading = static_cast<int16_t>(be.ReadWord());
+TSWFFontLayout TSWFDefineFont2::ReadLayout(TBitsEngine& be, size_t numGlyphs) const {
+    TSWFFontLayout layout;
+    layout.FontAscent = be.ReadWord();
+    layout.FontDescent = be.ReadWord();
+    layout.FontLeading = static_cast<int16_t>(be.ReadWord());
     RequireItems(be, numGlyphs, 2, "DefineFont2 advance table");
-    FontAdvanceTable.reserve(numGlyphs);
+    layout.FontAdvanceTable.reserve(numGlyphs);
     for (size_t i = 0; i < numGlyphs; ++i) {
-        FontAdvanceTable.push_back(static_cast<int16_t>(be.ReadWord()));
+        layout.FontAdvanceTable.push_back(static_cast<int16_t>(be.ReadWord()));
     }
     RequireItems(be, numGlyphs, kSmallestRect, "DefineFont2 bounds table");
-    FontBoundsTable.reserve(numGlyphs);
+    layout.FontBoundsTable.reserve(numGlyphs);
     for (size_t i = 0; i < numGlyphs; ++i) {
-        FontBoundsTable.push_back(be.ReadRect());
+        layout.FontBoundsTable.push_back(be.ReadRect());
     }
     const size_t kerningCount = be.ReadWord();
     RequireItems(be, kerningCount, WideCodes ? 6 : 4, "DefineFont2 kerning table");
-    FontKerningTable.reserve(kerningCount);
+    layout.FontKerningTable.reserve(kerningCount);
     for (size_t i = 0; i < kerningCount; ++i) {
-        TSWFKerningRecord& record = FontKerningTable.emplace_back();
+        TSWFKerningRecord& record = layout.FontKerningTable.emplace_back();
         record.FontKerningCode1 = ReadCode(be, WideCodes);
         record.FontKerningCode2 = ReadCode(be, WideCodes);
         record.FontKerningAdjustment = static_cast<int16_t>(be.ReadWord());
     }
+    return layout;
 }
 
 std::string TSWFDefineFont2::Summary() const {
     std::string text = "font " + std::to_string(FontID) + " \"" + FontName + "\", " +
                        std::to_string(CodeTable.size()) + " glyphs";
-    if (HasLayout) {
+    if (Layout) {
         text += ", layout";
     }
     return text;

@@ -3,6 +3,7 @@
 // codes and optional layout (ascent, descent, leading, advances, bounds, kerning). DefineFont3
 // stores its outlines at 20 times the resolution and always has 16-bit codes.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,19 @@ struct TSWFKerningRecord {
     bool operator==(const TSWFKerningRecord&) const = default;
 };
 
+// The metrics that text fields and layout need: the font's ascent, descent and leading, each
+// glyph's advance and bounds (by the glyph's index), and the kerning pairs.
+struct TSWFFontLayout {
+    uint16_t FontAscent = 0;
+    uint16_t FontDescent = 0;
+    int16_t FontLeading = 0;
+    std::vector<int16_t> FontAdvanceTable;
+    std::vector<TSWFRect> FontBoundsTable;
+    std::vector<TSWFKerningRecord> FontKerningTable;
+
+    bool operator==(const TSWFFontLayout&) const = default;
+};
+
 class TSWFDefineFont2 : public TSWFDefineFont {
   public:
     static constexpr uint16_t kCode = TagCode::DefineFont2;
@@ -34,14 +48,14 @@ class TSWFDefineFont2 : public TSWFDefineFont {
     // has no code-table offset.
     void ReadFromStream(TBitsEngine& be) override;
     // NumGlyphs is the number of codes: a missing glyph is written empty and a missing advance or
-    // bound as 0. HasLayout is written only when the code table is not empty, ANSI also when it is
-    // empty. Offsets take 4 bytes when WideOffsets is set or the glyphs do not fit 16-bit offsets.
-    // The first record of each glyph that selects no fill style, or fill style 1 with index 0, is
-    // changed to select fill style 1 = 1 without fill style 0 and with its line style present.
+    // bound as 0. The layout (and its flag) is written only when the code table is not empty; ANSI
+    // is also flagged when it is empty. Offsets take 4 bytes when WideOffsets is set or the glyphs
+    // do not fit 16-bit offsets. The first record of each glyph that selects no fill style, or fill
+    // style 1 with index 0, is changed to select fill style 1 = 1 without fill style 0 and with its
+    // line style present.
     void WriteTagBody(TBitsEngine& be) override;
     std::string Summary() const override;
 
-    bool HasLayout = false;
     bool ShiftJIS = false;
     bool SmallText = false;
     bool ANSI = false;
@@ -52,20 +66,16 @@ class TSWFDefineFont2 : public TSWFDefineFont {
     uint8_t LanguageCode = 0;
     std::string FontName;  // UTF-8
     std::vector<uint16_t> CodeTable;
-    uint16_t FontAscent = 0;
-    uint16_t FontDescent = 0;
-    int16_t FontLeading = 0;
-    std::vector<int16_t> FontAdvanceTable;
-    std::vector<TSWFRect> FontBoundsTable;
-    std::vector<TSWFKerningRecord> FontKerningTable;
+    // Read as an empty layout when the flag is set but the body ends before the glyphs.
+    std::optional<TSWFFontLayout> Layout;
     int SWFVersion = 0;
 
   protected:
     explicit TSWFDefineFont2(uint16_t code) : TSWFDefineFont(code) {}
 
   private:
-    void WriteLayout(TBitsEngine& be, size_t numGlyphs) const;
-    void ReadLayout(TBitsEngine& be, size_t numGlyphs);
+    void WriteLayout(TBitsEngine& be, const TSWFFontLayout& layout, size_t numGlyphs) const;
+    TSWFFontLayout ReadLayout(TBitsEngine& be, size_t numGlyphs) const;
 };
 
 class TSWFDefineFont3 : public TSWFDefineFont2 {
