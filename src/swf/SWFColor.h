@@ -36,6 +36,8 @@ class TSWFRGB {
     uint32_t RGB() const { return SWFRGBA(R, G, B, 0); }
     void Assign(const TSWFRGB& source);
 
+    bool operator==(const TSWFRGB&) const = default;
+
     uint8_t B = 0, G = 0, R = 0;
 };
 

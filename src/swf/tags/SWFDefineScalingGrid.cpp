@@ -5,10 +5,7 @@
 namespace brv {
 
 void TSWFDefineScalingGrid::Assign(const TBasedSWFObject& source) {
-    TSWFObject::Assign(source);
-    const auto& s = AssignSource<TSWFDefineScalingGrid>(source);
-    CharacterID = s.CharacterID;
-    Splitter = s.Splitter;
+    AssignMembers(*this, source);
 }
 
 void TSWFDefineScalingGrid::ReadFromStream(TBitsEngine& be) {

@@ -13,6 +13,7 @@ class TSWFDefineScalingGrid : public TSWFObject {
     TSWFDefineScalingGrid() : TSWFObject(TagCode::DefineScalingGrid) {}
 
     void Assign(const TBasedSWFObject& source) override;
+    bool operator==(const TSWFDefineScalingGrid&) const = default;
     int MinVersion() const override { return 8; }
     void ReadFromStream(TBitsEngine& be) override;
     void WriteTagBody(TBitsEngine& be) override;

@@ -5,8 +5,7 @@
 namespace brv {
 
 void TSWFExportAssets::Assign(const TBasedSWFObject& source) {
-    TSWFObject::Assign(source);
-    Assets = AssignSource<TSWFExportAssets>(source).Assets;
+    AssignMembers(*this, source);
 }
 
 void TSWFExportAssets::ReadAssets(TBitsEngine& be) {
@@ -35,8 +34,7 @@ std::string TSWFExportAssets::Summary() const {
 }
 
 void TSWFImportAssets::Assign(const TBasedSWFObject& source) {
-    TSWFExportAssets::Assign(source);
-    URL = AssignSource<TSWFImportAssets>(source).URL;
+    AssignMembers(*this, source);
 }
 
 void TSWFImportAssets::ReadFromStream(TBitsEngine& be) {

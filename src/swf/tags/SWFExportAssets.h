@@ -20,6 +20,7 @@ class TSWFExportAssets : public TSWFObject {
     TSWFExportAssets() : TSWFObject(TagCode::ExportAssets) {}
 
     void Assign(const TBasedSWFObject& source) override;
+    bool operator==(const TSWFExportAssets&) const = default;
     int MinVersion() const override { return 5; }
     void ReadFromStream(TBitsEngine& be) override { ReadAssets(be); }
     void WriteTagBody(TBitsEngine& be) override { WriteAssets(be); }
@@ -41,6 +42,7 @@ class TSWFImportAssets : public TSWFExportAssets {
     TSWFImportAssets() : TSWFExportAssets(TagCode::ImportAssets) {}
 
     void Assign(const TBasedSWFObject& source) override;
+    bool operator==(const TSWFImportAssets&) const = default;
     void ReadFromStream(TBitsEngine& be) override;
     void WriteTagBody(TBitsEngine& be) override;
     std::string Summary() const override;

@@ -9,8 +9,7 @@ constexpr size_t kSummaryLength = 40;
 }
 
 void TSWFMetadata::Assign(const TBasedSWFObject& source) {
-    TSWFObject::Assign(source);
-    Metadata = AssignSource<TSWFMetadata>(source).Metadata;
+    AssignMembers(*this, source);
 }
 
 void TSWFMetadata::ReadFromStream(TBitsEngine& be) {

@@ -12,6 +12,7 @@ class TSWFMetadata : public TSWFObject {
     TSWFMetadata() : TSWFObject(TagCode::Metadata) {}
 
     void Assign(const TBasedSWFObject& source) override;
+    bool operator==(const TSWFMetadata&) const = default;
     int MinVersion() const override { return 8; }
     void ReadFromStream(TBitsEngine& be) override;
     void WriteTagBody(TBitsEngine& be) override;

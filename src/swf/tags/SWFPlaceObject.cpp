@@ -5,18 +5,11 @@
 namespace brv {
 
 void TSWFBasedPlaceObject::Assign(const TBasedSWFObject& source) {
-    TSWFObject::Assign(source);
-    const auto& s = AssignSource<TSWFBasedPlaceObject>(source);
-    CharacterID = s.CharacterID;
-    Depth = s.Depth;
+    AssignMembers(*this, source);
 }
 
 void TSWFPlaceObject::Assign(const TBasedSWFObject& source) {
-    TSWFBasedPlaceObject::Assign(source);
-    const auto& s = AssignSource<TSWFPlaceObject>(source);
-    Matrix = s.Matrix;
-    ColorTransform = s.ColorTransform;
-    HasColorTransform = s.HasColorTransform;
+    AssignMembers(*this, source);
 }
 
 void TSWFPlaceObject::ReadFromStream(TBitsEngine& be) {

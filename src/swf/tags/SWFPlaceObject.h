@@ -10,6 +10,7 @@ namespace brv {
 class TSWFBasedPlaceObject : public TSWFObject {
   public:
     void Assign(const TBasedSWFObject& source) override;
+    bool operator==(const TSWFBasedPlaceObject&) const = default;
     virtual void SetCharacterID(uint16_t id) { CharacterID = id; }
 
     uint16_t CharacterID = 0;
@@ -24,6 +25,7 @@ class TSWFPlaceObject : public TSWFBasedPlaceObject {
     TSWFPlaceObject() : TSWFBasedPlaceObject(TagCode::PlaceObject) {}
 
     void Assign(const TBasedSWFObject& source) override;
+    bool operator==(const TSWFPlaceObject&) const = default;
     // CharacterID, Depth, MATRIX, then a CXFORM (no alpha) only when bytes remain.
     void ReadFromStream(TBitsEngine& be) override;
     // The CXFORM is written when HasColorTransform is set or the transform has terms.

@@ -11,10 +11,7 @@ constexpr size_t kFileAttributesPadding = 3;
 }  // namespace
 
 void TSWFScriptLimits::Assign(const TBasedSWFObject& source) {
-    TSWFObject::Assign(source);
-    const auto& s = AssignSource<TSWFScriptLimits>(source);
-    MaxRecursionDepth = s.MaxRecursionDepth;
-    ScriptTimeoutSeconds = s.ScriptTimeoutSeconds;
+    AssignMembers(*this, source);
 }
 
 void TSWFScriptLimits::ReadFromStream(TBitsEngine& be) {
@@ -33,10 +30,7 @@ std::string TSWFScriptLimits::Summary() const {
 }
 
 void TSWFSetTabIndex::Assign(const TBasedSWFObject& source) {
-    TSWFObject::Assign(source);
-    const auto& s = AssignSource<TSWFSetTabIndex>(source);
-    Depth = s.Depth;
-    TabIndex = s.TabIndex;
+    AssignMembers(*this, source);
 }
 
 void TSWFSetTabIndex::ReadFromStream(TBitsEngine& be) {
@@ -54,10 +48,7 @@ std::string TSWFSetTabIndex::Summary() const {
 }
 
 void TSWFFileAttributes::Assign(const TBasedSWFObject& source) {
-    TSWFObject::Assign(source);
-    const auto& s = AssignSource<TSWFFileAttributes>(source);
-    HasMetadata = s.HasMetadata;
-    UseNetwork = s.UseNetwork;
+    AssignMembers(*this, source);
 }
 
 void TSWFFileAttributes::ReadFromStream(TBitsEngine& be) {

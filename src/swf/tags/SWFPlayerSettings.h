@@ -10,6 +10,7 @@ class TSWFScriptLimits : public TSWFObject {
     TSWFScriptLimits() : TSWFObject(TagCode::ScriptLimits) {}
 
     void Assign(const TBasedSWFObject& source) override;
+    bool operator==(const TSWFScriptLimits&) const = default;
     int MinVersion() const override { return 7; }
     void ReadFromStream(TBitsEngine& be) override;
     void WriteTagBody(TBitsEngine& be) override;
@@ -24,6 +25,7 @@ class TSWFSetTabIndex : public TSWFObject {
     TSWFSetTabIndex() : TSWFObject(TagCode::SetTabIndex) {}
 
     void Assign(const TBasedSWFObject& source) override;
+    bool operator==(const TSWFSetTabIndex&) const = default;
     int MinVersion() const override { return 7; }
     void ReadFromStream(TBitsEngine& be) override;
     void WriteTagBody(TBitsEngine& be) override;
@@ -40,6 +42,7 @@ class TSWFFileAttributes : public TSWFObject {
     TSWFFileAttributes() : TSWFObject(TagCode::FileAttributes) {}
 
     void Assign(const TBasedSWFObject& source) override;
+    bool operator==(const TSWFFileAttributes&) const = default;
     int MinVersion() const override { return 8; }
     void ReadFromStream(TBitsEngine& be) override;
     void WriteTagBody(TBitsEngine& be) override;

@@ -7,8 +7,7 @@
 namespace brv {
 
 void TSWFSetBackgroundColor::Assign(const TBasedSWFObject& source) {
-    TSWFObject::Assign(source);
-    Color.Assign(AssignSource<TSWFSetBackgroundColor>(source).Color);
+    AssignMembers(*this, source);
 }
 
 void TSWFSetBackgroundColor::ReadFromStream(TBitsEngine& be) {

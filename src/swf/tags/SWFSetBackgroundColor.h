@@ -14,6 +14,7 @@ class TSWFSetBackgroundColor : public TSWFObject {
     }
 
     void Assign(const TBasedSWFObject& source) override;
+    bool operator==(const TSWFSetBackgroundColor&) const = default;
     void ReadFromStream(TBitsEngine& be) override;
     void WriteTagBody(TBitsEngine& be) override;
     std::string Summary() const override;
