@@ -44,9 +44,10 @@ std::unique_ptr<TSWFObject> Place(bool withColor) {
     tag->Depth = 2;
     tag->Matrix.SetTranslate(100, -20);
     if (withColor) {
-        tag->ColorTransform.SetAddR(10);
-        tag->ColorTransform.SetAddG(-10);
-        tag->ColorTransform.SetAddB(0);
+        TSWFColorTransform& transform = tag->ColorTransform.emplace();
+        transform.SetAddR(10);
+        transform.SetAddG(-10);
+        transform.SetAddB(0);
     }
     return tag;
 }
@@ -166,15 +167,15 @@ TEST(TagControl, FileAttributesKeepOnlyItsTwoFlags) {
 TEST(TagControl, PlaceObjectReadsAColorTransformOnlyWhenBytesFollowTheMatrix) {
     TSWFPlaceObject place;
     test::ReadTag(Hex("07 01 01 00 02 00 10 C9 D8"), place);
-    EXPECT_FALSE(place.HasColorTransform);
+    EXPECT_FALSE(place.ColorTransform.has_value());
     EXPECT_EQ(place.Matrix.TranslateX, 100);
     EXPECT_EQ(place.Matrix.TranslateY, -20);
     test::ReadTag(Hex("0A 01 01 00 02 00 10 C9 D8 95 56 00"), place);
-    EXPECT_TRUE(place.HasColorTransform);
-    EXPECT_EQ(place.ColorTransform.AddG(), -10);
-    // A transform flagged but without terms is still written: the two 0 flag bits.
+    ASSERT_TRUE(place.ColorTransform.has_value());
+    EXPECT_EQ(place.ColorTransform->AddG(), -10);
+    // A transform without terms is still written: the two 0 flag bits.
     TSWFPlaceObject flagged;
-    flagged.HasColorTransform = true;
+    flagged.ColorTransform.emplace();
     EXPECT_EQ(test::WriteTag(flagged), Hex("06 01 00 00 00 00 00 00"));
 }
 

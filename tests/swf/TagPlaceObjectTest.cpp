@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "SwfBytes.h"
@@ -166,6 +167,7 @@ struct TFilterListKind {
         }
         return ids;
     }
+    static bool Equal(const Object& a, const Object& b) { return a == b; }
 };
 
 // (name, version, filter list, bytes)
@@ -184,9 +186,13 @@ std::function<std::unique_ptr<TSWFFilterList>()> Filters(
 }
 
 const std::vector<TFilterCase> kFilterCases = {
-    {"DropShadow", kAnyVersion,
+    // The angle pi/4 reads back as stored (51471 / 65536): the read list is compared by its IDs.
+    {"DropShadow",
+     kAnyVersion,
      Filters([](auto& l) { FillDropShadow(l.template Add<TSWFDropShadowFilter>()); }),
-     std::string("01 00 ") + kDropShadowRecord},
+     std::string("01 00 ") + kDropShadowRecord,
+     {},
+     "0 "},
     // defaults: blur 0 x 0, passes 1 = 00001 000
     {"Blur", kAnyVersion, Filters([](auto& l) { l.template Add<TSWFBlurFilter>(); }),
      "01 01 00 00 00 00 00 00 00 00 08"},
@@ -246,8 +252,10 @@ const std::vector<TFilterCase> kFilterCases = {
      " 00 00 00 00 00 00 00 00 00 00 80 3F 00 00 00 00 00 00 00 00"
      " 00 00 00 00 00 00 00 00 00 00 00 00 00 00 80 3F 00 00 00 00"},
     // colours red opaque at 0, transparent black at 128; 1.0 x 1.0; angle pi/4; distance 0;
-    // strength 1.0; inner, on top, passes 2: 1 0 0 1 0010 = 0x92
-    {"GradientBevel", kAnyVersion, Filters([](auto& l) {
+    // strength 1.0; inner, on top, passes 2: 1 0 0 1 0010 = 0x92. The angle reads back as stored.
+    {"GradientBevel",
+     kAnyVersion,
+     Filters([](auto& l) {
          auto& f = l.template Add<TSWFGradientBevelFilter>();
          f.Colors = {{SWFRGBA(255, 0, 0, 255), 0}, {0, 128}};
          f.BlurX = 1;
@@ -260,7 +268,9 @@ const std::vector<TFilterCase> kFilterCases = {
          f.Passes = 2;
      }),
      "01 07 02 FF 00 00 FF 00 00 00 00 00 80 00 00 01 00 00 00 01 00 0F C9 00 00 00 00 00 00"
-     " 00 01 92"},
+     " 00 01 92",
+     {},
+     "7 "},
 };
 
 BRV_GOLDEN_TESTS(FilterGolden)
@@ -433,6 +443,38 @@ TEST(TagPlaceObject, CopiesAreDeep) {
     static_cast<TSWFDropShadowFilter*>(tag->Filters().Filters[0].get())->Distance = 9;
     tag->ClipActions().Records[0]->Actions.clear();
     EXPECT_EQ(ToHex(test::WriteTag(*copy)), ToHex(before));
+}
+
+TEST(FilterList, ListsAreEqualWithTheSameFiltersOfTheSameClassesInTheSameOrder) {
+    TSWFFilterList list;
+    list.Add<TSWFBlurFilter>().BlurX = 2;
+    list.Add<TSWFGradientGlowFilter>();
+    auto blurX = [](TSWFFilterList& l) -> double& {
+        return static_cast<TSWFBlurFilter&>(*l.Filters[0]).BlurX;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(TSWFFilterList&)> change;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"a copy", [](TSWFFilterList&) {}, true},
+        {"another field", [&](TSWFFilterList& l) { blurX(l) = 3; }, false},
+        {"one filter less", [](TSWFFilterList& l) { l.Filters.pop_back(); }, false},
+        {"one filter more", [](TSWFFilterList& l) { l.Add<TSWFBlurFilter>(); }, false},
+        {"the other order", [](TSWFFilterList& l) { std::swap(l.Filters[0], l.Filters[1]); },
+         false},
+        // The same gradient record under the other gradient class.
+        {"another class",
+         [](TSWFFilterList& l) { l.Filters[1] = std::make_unique<TSWFGradientBevelFilter>(); },
+         false},
+    };
+    for (const Case& c : cases) {
+        TSWFFilterList other = list;
+        c.change(other);
+        EXPECT_EQ(other == list, c.equal) << c.name;
+        EXPECT_EQ(list == other, c.equal) << c.name;
+    }
 }
 
 }  // namespace

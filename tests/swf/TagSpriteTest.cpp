@@ -213,6 +213,13 @@ TEST(TagByteCode, DataWriteEventReplacesTheBlock) {
     copy.Assign(tag);
     EXPECT_TRUE(copy.Data.empty()) << "the event is copied, not the block";
     EXPECT_EQ(test::WriteTag(copy), Hex("C2 0F AA BB"));
+    // An event cannot be compared: a tag with one equals only itself.
+    EXPECT_TRUE(tag == tag);
+    EXPECT_FALSE(copy == tag);
+    copy.OnDataWrite = nullptr;
+    copy.SetData(Hex("01 02"));
+    tag.OnDataWrite = nullptr;
+    EXPECT_TRUE(copy == tag);
 }
 
 TEST(TagHeaderRules, FrameTagsAreTwoBytesWhateverBodySizeSays) {

@@ -5,23 +5,56 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "GoldenCase.h"
 #include "SwfBytes.h"
 #include "swf/SWFObject.h"
 #include "swf/TagFactory.h"
+#include "swf/chars/bitmaps/SWFDefineBits.h"
+#include "swf/chars/bitmaps/SWFDefineBitsJPEG3.h"
+#include "swf/chars/bitmaps/SWFDefineBitsLossless.h"
+#include "swf/chars/bitmaps/SWFJPEGTables.h"
+#include "swf/chars/buttons/SWFDefineButtonCxform.h"
+#include "swf/chars/buttons/SWFDefineButtonSound.h"
+#include "swf/chars/sounds/SWFDefineSound.h"
+#include "swf/chars/sounds/SWFSoundStreamBlock.h"
+#include "swf/chars/sounds/SWFSoundStreamHead.h"
 #include "swf/chars/sounds/SWFStartSound.h"
+#include "swf/chars/text/SWFCSMTextSettings.h"
 #include "swf/chars/text/SWFDefineEditText.h"
+#include "swf/chars/text/SWFDefineFontAlignZones.h"
+#include "swf/chars/text/SWFDefineFontInfo.h"
+#include "swf/chars/text/SWFDefineText.h"
+#include "swf/chars/video/SWFDefineVideoStream.h"
+#include "swf/chars/video/SWFVideoFrame.h"
+#include "swf/tags/SWFByteCodeTag.h"
+#include "swf/tags/SWFDefineScalingGrid.h"
+#include "swf/tags/SWFExportAssets.h"
 #include "swf/tags/SWFFrameLabel.h"
+#include "swf/tags/SWFMetadata.h"
+#include "swf/tags/SWFPlaceObject.h"
+#include "swf/tags/SWFPlayerSettings.h"
+#include "swf/tags/SWFProtect.h"
 #include "swf/tags/SWFRemoveObject.h"
+#include "swf/tags/SWFSetBackgroundColor.h"
 
 namespace brv {
 
-// Whole-object equality for the tag classes that have ==; true for the others, whose read objects
-// are checked by their summary and the bytes they write.
+// A tag class with an == of its own (or of a base below TSWFObject), which compares its content.
+template <class T>
+concept ComparedTag = requires {
+    &T::operator==;
+}
+&&!std::is_same_v<decltype(&T::operator==), decltype(&TSWFObject::operator==)>;
+
+// Whole-object equality for the tag classes listed; true for the others, whose read objects are
+// checked by their summary and the bytes they write.
 template <class T, class... Rest>
 bool EqualTags(const TSWFObject& a, const TSWFObject& b) {
+    static_assert(ComparedTag<T>, "a tag class listed for == has none of its own");
     if (typeid(a) == typeid(T)) {
         return typeid(b) == typeid(T) && static_cast<const T&>(a) == static_cast<const T&>(b);
     }
@@ -47,8 +80,18 @@ struct TTagKind {
     static std::unique_ptr<Object> Copy(const Object& tag) { return tag.Clone(); }
     static int Version(const Object& tag) { return tag.MinVersion(); }
     static bool Equal(const Object& a, const Object& b) {
-        return EqualTags<TSWFStartSound, TSWFDefineEditText, TSWFFrameLabel, TSWFRemoveObject,
-                         TSWFRemoveObject2>(a, b);
+        return EqualTags<TSWFByteCodeTag, TSWFCSMTextSettings, TSWFDefineBits, TSWFDefineBitsJPEG2,
+                         TSWFDefineBitsJPEG3, TSWFDefineBitsLossless, TSWFDefineBitsLossless2,
+                         TSWFDefineButtonCxform, TSWFDefineButtonSound, TSWFDefineEditText,
+                         TSWFDefineFontAlignZones, TSWFDefineFontInfo, TSWFDefineFontInfo2,
+                         TSWFDefineScalingGrid, TSWFDefineSound, TSWFDefineText, TSWFDefineText2,
+                         TSWFDefineVideoStream, TSWFEnableDebugger, TSWFEnableDebugger2,
+                         TSWFExportAssets, TSWFFileAttributes, TSWFFrameLabel, TSWFImportAssets,
+                         TSWFImportAssets2, TSWFJPEGTables, TSWFMetadata, TSWFPlaceObject,
+                         TSWFProtect, TSWFRemoveObject, TSWFRemoveObject2, TSWFScriptLimits,
+                         TSWFSetBackgroundColor, TSWFSetTabIndex, TSWFSoundStreamBlock,
+                         TSWFSoundStreamHead, TSWFSoundStreamHead2, TSWFStartSound, TSWFVideoFrame>(
+            a, b);
     }
     static std::string Describe(const Object& tag) { return tag.Summary(); }
 };

@@ -3,10 +3,7 @@
 namespace brv {
 
 void TSWFByteCodeTag::Assign(const TBasedSWFObject& source) {
-    TSWFDataObject::Assign(source);
-    const auto& s = AssignSource<TSWFByteCodeTag>(source);
-    RealCode = s.RealCode;
-    Description = s.Description;
+    AssignMembers(*this, source);
 }
 
 std::string TSWFByteCodeTag::Summary() const {

@@ -14,6 +14,7 @@ class TSWFByteCodeTag : public TSWFDataObject {
         : TSWFDataObject(TagCode::ByteCode), RealCode(realCode) {}
 
     void Assign(const TBasedSWFObject& source) override;
+    bool operator==(const TSWFByteCodeTag&) const = default;
     void ReadFromStream(TBitsEngine& be) override { ReadData(be); }
     void WriteTagBody(TBitsEngine& be) override { WriteData(be); }
     uint16_t HeaderCode() const override { return RealCode; }

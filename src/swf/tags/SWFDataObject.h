@@ -16,9 +16,15 @@ class TSWFDataObject : public TSWFObject {
     using TDataWriteEvent = std::function<void(TSWFDataObject& sender, TBitsEngine& be)>;
 
     explicit TSWFDataObject(uint16_t tagID) : TSWFObject(tagID) {}
+    // A copy takes the source's write event when it has one (and leaves its data block behind),
+    // else its data block.
+    TSWFDataObject(const TSWFDataObject& source);
+    TSWFDataObject& operator=(const TSWFDataObject& source);
 
-    // Copies the source's write event when it has one, else its data block.
     void Assign(const TBasedSWFObject& source) override;
+    // Equal data blocks without write events; an object with a write event, which cannot be
+    // compared, equals only itself.
+    bool operator==(const TSWFDataObject& other) const;
 
     void SetData(std::span<const uint8_t> data) { Data.assign(data.begin(), data.end()); }
     int32_t DataSize() const { return static_cast<int32_t>(Data.size()); }
@@ -27,6 +33,14 @@ class TSWFDataObject : public TSWFObject {
     TDataWriteEvent OnDataWrite;
 
   protected:
+    // The copy and comparison rules above for any pair of a data block and its write event.
+    static void CopyDataBlock(std::vector<uint8_t>& data, TDataWriteEvent& event,
+                              const std::vector<uint8_t>& sourceData,
+                              const TDataWriteEvent& sourceEvent);
+    static bool SameDataBlock(const std::vector<uint8_t>& data, const TDataWriteEvent& event,
+                              const std::vector<uint8_t>& otherData,
+                              const TDataWriteEvent& otherEvent);
+
     // The data block, or whatever OnDataWrite writes instead.
     void WriteData(TBitsEngine& be);
     // The rest of the body becomes the data block.

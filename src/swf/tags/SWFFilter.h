@@ -24,12 +24,16 @@ class TSWFFilter {
 
     // Copies every field from a filter of the same class.
     virtual void Assign(const TSWFFilter& source) = 0;
+    // True for a filter of the same class with the same fields.
+    virtual bool Equals(const TSWFFilter& other) const = 0;
     // The filter's record, without its ID byte.
     virtual void ReadFromStream(TBitsEngine& be) = 0;
     virtual void WriteToStream(TBitsEngine& be) const = 0;
 
     std::unique_ptr<TSWFFilter> Clone() const;
     uint8_t ID() const { return id_; }
+    // The IDs; each filter class compares its fields on top.
+    bool operator==(const TSWFFilter&) const = default;
 
   protected:
     explicit TSWFFilter(uint8_t id) : id_(id) {}

@@ -22,6 +22,13 @@ TSWFFilterList& TSWFFilterList::operator=(const TSWFFilterList& source) {
     return *this;
 }
 
+bool TSWFFilterList::operator==(const TSWFFilterList& other) const {
+    return std::equal(Filters.begin(), Filters.end(), other.Filters.begin(), other.Filters.end(),
+                      [](const auto& a, const auto& b) {
+                          return a == nullptr ? b == nullptr : b != nullptr && a->Equals(*b);
+                      });
+}
+
 TSWFFilter* TSWFFilterList::Find(uint8_t id) const {
     const auto found = std::find_if(Filters.begin(), Filters.end(),
                                     [id](const auto& filter) { return filter->ID() == id; });

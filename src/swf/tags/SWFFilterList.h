@@ -13,6 +13,8 @@ class TSWFFilterList {
     TSWFFilterList() = default;
     TSWFFilterList(const TSWFFilterList& source);
     TSWFFilterList& operator=(const TSWFFilterList& source);
+    // The same filters, of the same classes with the same fields, in the same order.
+    bool operator==(const TSWFFilterList& other) const;
 
     // A new filter of class T with its defaults, appended.
     template <class T>

@@ -21,14 +21,19 @@ const T& FilterSource(const TSWFFilter& source) {
     return *typed;
 }
 
-// Gives the filter class T its ID and its Assign (every field, from a filter of class T). Base is
-// TSWFFilter or a class between it and T.
+// Gives the filter class T its ID, its Assign (every field, from a filter of class T) and its
+// Equals (T's ==). Base is TSWFFilter or a class between it and T.
 template <class T, uint8_t Id, class Base = TSWFFilter>
 class TSWFFilterClass : public Base {
   public:
     void Assign(const TSWFFilter& source) override {
         static_cast<T&>(*this) = FilterSource<T>(source);
     }
+    bool Equals(const TSWFFilter& other) const override {
+        const T* typed = dynamic_cast<const T*>(&other);
+        return typed != nullptr && static_cast<const T&>(*this) == *typed;
+    }
+    bool operator==(const TSWFFilterClass&) const = default;
 
   protected:
     TSWFFilterClass() : Base(Id) {}
@@ -41,6 +46,7 @@ class TSWFTableFilter : public TSWFFilterClass<T, Id> {
   public:
     void ReadFromStream(TBitsEngine& be) override;
     void WriteToStream(TBitsEngine& be) const override;
+    bool operator==(const TSWFTableFilter&) const = default;
 };
 
 class TSWFDropShadowFilter : public TSWFTableFilter<TSWFDropShadowFilter, FilterID::DropShadow> {
@@ -54,12 +60,14 @@ class TSWFDropShadowFilter : public TSWFTableFilter<TSWFDropShadowFilter, Filter
     bool Knockout = false;
     bool CompositeSource = true;
     uint8_t Passes = 0;  // 5 bits
+    bool operator==(const TSWFDropShadowFilter&) const = default;
 };
 
 class TSWFBlurFilter : public TSWFTableFilter<TSWFBlurFilter, FilterID::Blur> {
   public:
     double BlurX = 0, BlurY = 0;
     uint8_t Passes = 1;  // 5 bits
+    bool operator==(const TSWFBlurFilter&) const = default;
 };
 
 class TSWFGlowFilter : public TSWFTableFilter<TSWFGlowFilter, FilterID::Glow> {
@@ -71,6 +79,7 @@ class TSWFGlowFilter : public TSWFTableFilter<TSWFGlowFilter, FilterID::Glow> {
     bool Knockout = false;
     bool CompositeSource = true;
     uint8_t Passes = 0;  // 5 bits
+    bool operator==(const TSWFGlowFilter&) const = default;
 };
 
 // The fields after the colours that the bevel and the gradient records share, in file order.
@@ -83,6 +92,7 @@ struct TSWFBevelFields {
     bool CompositeSource = true;
     bool OnTop = false;
     uint8_t Passes = 0;  // 4 bits
+    bool operator==(const TSWFBevelFields&) const = default;
 };
 
 class TSWFBevelFilter : public TSWFTableFilter<TSWFBevelFilter, FilterID::Bevel>,
@@ -90,6 +100,7 @@ class TSWFBevelFilter : public TSWFTableFilter<TSWFBevelFilter, FilterID::Bevel>
   public:
     uint32_t ShadowColor = 0xFF000000;
     uint32_t HighlightColor = 0xFFFFFFFF;
+    bool operator==(const TSWFBevelFilter&) const = default;
 };
 
 struct TSWFGradientFilterColor {
@@ -106,16 +117,22 @@ class TSWFGradientFilter : public TSWFFilter, public TSWFBevelFields {
     void WriteToStream(TBitsEngine& be) const override;
 
     std::vector<TSWFGradientFilterColor> Colors = {{0xFFFFFFFF, 0}, {0xFF000000, 255}};
+    bool operator==(const TSWFGradientFilter&) const = default;
 
   protected:
     explicit TSWFGradientFilter(uint8_t id) : TSWFFilter(id) {}
 };
 
 class TSWFGradientGlowFilter
-    : public TSWFFilterClass<TSWFGradientGlowFilter, FilterID::GradientGlow, TSWFGradientFilter> {};
+    : public TSWFFilterClass<TSWFGradientGlowFilter, FilterID::GradientGlow, TSWFGradientFilter> {
+  public:
+    bool operator==(const TSWFGradientGlowFilter&) const = default;
+};
 
 class TSWFGradientBevelFilter
     : public TSWFFilterClass<TSWFGradientBevelFilter, FilterID::GradientBevel, TSWFGradientFilter> {
+  public:
+    bool operator==(const TSWFGradientBevelFilter&) const = default;
 };
 
 class TSWFConvolutionFilter : public TSWFFilterClass<TSWFConvolutionFilter, FilterID::Convolution> {
@@ -130,6 +147,7 @@ class TSWFConvolutionFilter : public TSWFFilterClass<TSWFConvolutionFilter, Filt
     uint32_t DefaultColor = 0;
     bool Clamp = false;
     bool PreserveAlpha = false;
+    bool operator==(const TSWFConvolutionFilter&) const = default;
 };
 
 class TSWFColorMatrixFilter : public TSWFFilterClass<TSWFColorMatrixFilter, FilterID::ColorMatrix> {
@@ -138,6 +156,7 @@ class TSWFColorMatrixFilter : public TSWFFilterClass<TSWFColorMatrixFilter, Filt
     void WriteToStream(TBitsEngine& be) const override;
 
     std::array<float, 20> Matrix{};  // 4 rows of 5
+    bool operator==(const TSWFColorMatrixFilter&) const = default;
 };
 
 }  // namespace brv

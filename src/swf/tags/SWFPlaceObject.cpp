@@ -16,10 +16,9 @@ void TSWFPlaceObject::ReadFromStream(TBitsEngine& be) {
     CharacterID = be.ReadWord();
     Depth = be.ReadWord();
     be.ReadMatrix(Matrix);
-    HasColorTransform = !be.AtEnd();
-    ColorTransform = TSWFColorTransform();
-    if (HasColorTransform) {
-        be.ReadColorTransform(ColorTransform, false);
+    ColorTransform.reset();
+    if (!be.AtEnd()) {
+        be.ReadColorTransform(ColorTransform.emplace(), false);
     }
 }
 
@@ -27,8 +26,8 @@ void TSWFPlaceObject::WriteTagBody(TBitsEngine& be) {
     be.WriteWord(CharacterID);
     be.WriteWord(Depth);
     be.WriteMatrix(Matrix);
-    if (HasColorTransform || ColorTransform.HasAdd() || ColorTransform.HasMult()) {
-        be.WriteColorTransform(ColorTransform, false);
+    if (ColorTransform) {
+        be.WriteColorTransform(*ColorTransform, false);
     }
 }
 

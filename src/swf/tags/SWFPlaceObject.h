@@ -1,5 +1,7 @@
 #pragma once
 // The placement tags' common part (TSWFBasedPlaceObject) and PlaceObject (code 4).
+#include <optional>
+
 #include "swf/SWFColorTransform.h"
 #include "swf/SWFMatrix.h"
 #include "swf/SWFObject.h"
@@ -28,13 +30,12 @@ class TSWFPlaceObject : public TSWFBasedPlaceObject {
     bool operator==(const TSWFPlaceObject&) const = default;
     // CharacterID, Depth, MATRIX, then a CXFORM (no alpha) only when bytes remain.
     void ReadFromStream(TBitsEngine& be) override;
-    // The CXFORM is written when HasColorTransform is set or the transform has terms.
+    // The CXFORM is written when the tag has one, even without terms.
     void WriteTagBody(TBitsEngine& be) override;
     std::string Summary() const override;
 
     TSWFMatrix Matrix;
-    TSWFColorTransform ColorTransform;
-    bool HasColorTransform = false;
+    std::optional<TSWFColorTransform> ColorTransform;
 };
 
 }  // namespace brv

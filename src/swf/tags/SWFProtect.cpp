@@ -34,11 +34,7 @@ std::string CryptPassword(std::string_view password, std::string_view salt,
 }
 
 void TSWFProtect::Assign(const TBasedSWFObject& source) {
-    TSWFObject::Assign(source);
-    const auto& s = AssignSource<TSWFProtect>(source);
-    Password = s.Password;
-    Hash = s.Hash;
-    Random = s.Random;
+    AssignMembers(*this, source);
 }
 
 int TSWFProtect::MinVersion() const {

@@ -24,6 +24,10 @@ class TSWFProtect : public TSWFObject {
     TSWFProtect() : TSWFObject(TagCode::Protect) {}
 
     void Assign(const TBasedSWFObject& source) override;
+    // The password and the stored crypt; the salt source is a tool, not content.
+    bool operator==(const TSWFProtect& other) const {
+        return TSWFObject::operator==(other) && Password == other.Password && Hash == other.Hash;
+    }
     int MinVersion() const override;
     // Reading skips the reserved 16 bits and keeps the stored crypt in Hash; Password stays empty.
     void ReadFromStream(TBitsEngine& be) override;

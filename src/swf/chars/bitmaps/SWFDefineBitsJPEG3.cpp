@@ -9,12 +9,12 @@ namespace brv {
 void TSWFDefineBitsJPEG3::Assign(const TBasedSWFObject& source) {
     TSWFDefineBitsJPEG2::Assign(source);
     const auto& s = AssignSource<TSWFDefineBitsJPEG3>(source);
-    OnAlphaDataWrite = s.OnAlphaDataWrite;
-    if (OnAlphaDataWrite) {
-        AlphaData.clear();
-    } else {
-        AlphaData = s.AlphaData;
-    }
+    CopyDataBlock(AlphaData, OnAlphaDataWrite, s.AlphaData, s.OnAlphaDataWrite);
+}
+
+bool TSWFDefineBitsJPEG3::operator==(const TSWFDefineBitsJPEG3& other) const {
+    return TSWFDefineBitsJPEG2::operator==(other) &&
+           SameDataBlock(AlphaData, OnAlphaDataWrite, other.AlphaData, other.OnAlphaDataWrite);
 }
 
 void TSWFDefineBitsJPEG3::WriteTagBody(TBitsEngine& be) {

@@ -16,7 +16,9 @@ class TSWFDefineBitsJPEG3 : public TSWFDefineBitsJPEG2 {
     TSWFDefineBitsJPEG3() : TSWFDefineBitsJPEG2(kCode) {}
 
     // Copies the source's alpha write event when it has one, else its alpha block.
+    // The alpha block and its write event follow the copy and comparison rules of the data block.
     void Assign(const TBasedSWFObject& source) override;
+    bool operator==(const TSWFDefineBitsJPEG3& other) const;
     int MinVersion() const override { return 3; }
     // The JPEG part is the AlphaDataOffset bytes after the offset; an offset beyond the body
     // throws SwfError. The rest of the body is AlphaData.

@@ -5,12 +5,7 @@
 namespace brv {
 
 void TSWFDefineBitsLossless::Assign(const TBasedSWFObject& source) {
-    const auto& s = AssignSource<TSWFDefineBitsLossless>(source);
-    TSWFImageTag::Assign(s);
-    BitmapFormat = s.BitmapFormat;
-    BitmapWidth = s.BitmapWidth;
-    BitmapHeight = s.BitmapHeight;
-    BitmapColorTableSize = s.BitmapColorTableSize;
+    AssignMembers(*this, source);
 }
 
 void TSWFDefineBitsLossless::WriteTagBody(TBitsEngine& be) {

@@ -20,6 +20,7 @@ class TSWFDefineBitsLossless : public TSWFImageTag {
     TSWFDefineBitsLossless() : TSWFImageTag(kCode) {}
 
     void Assign(const TBasedSWFObject& source) override;
+    bool operator==(const TSWFDefineBitsLossless&) const = default;
     int MinVersion() const override { return 2; }
     // The rest of the body after the header fields is the zlib data, kept as stored.
     void ReadFromStream(TBitsEngine& be) override;

@@ -8,10 +8,8 @@ namespace brv {
 
 class TSWFImageTag : public TSWFDataObject {
   public:
-    void Assign(const TBasedSWFObject& source) override {
-        TSWFDataObject::Assign(source);
-        CharacterID = AssignSource<TSWFImageTag>(source).CharacterID;
-    }
+    void Assign(const TBasedSWFObject& source) override { AssignMembers(*this, source); }
+    bool operator==(const TSWFImageTag&) const = default;
 
     uint16_t CharacterID = 0;
 

@@ -35,6 +35,7 @@ class TSWFButtonRecord {
     void WriteToStream(TBitsEngine& be, bool button2) const;
     // Reads a record whose flag byte (not 0) the caller has read; the reading mirrors writing.
     void ReadFromStream(TBitsEngine& be, uint8_t flags, bool button2);
+    bool operator==(const TSWFButtonRecord&) const = default;
 
     uint8_t States = 0;  // ButtonState bits
     uint16_t CharacterID = 0;

@@ -5,10 +5,7 @@
 namespace brv {
 
 void TSWFDefineButtonCxform::Assign(const TBasedSWFObject& source) {
-    const auto& s = AssignSource<TSWFDefineButtonCxform>(source);
-    TSWFObject::Assign(s);
-    ButtonID = s.ButtonID;
-    ColorTransform = s.ColorTransform;
+    AssignMembers(*this, source);
 }
 
 void TSWFDefineButtonCxform::WriteTagBody(TBitsEngine& be) {

@@ -16,6 +16,7 @@ class TSWFDefineButtonCxform : public TSWFObject {
     TSWFDefineButtonCxform() : TSWFObject(kCode) {}
 
     void Assign(const TBasedSWFObject& source) override;
+    bool operator==(const TSWFDefineButtonCxform&) const = default;
     int MinVersion() const override { return 2; }
     void ReadFromStream(TBitsEngine& be) override;
     // The transform without alpha terms.

@@ -10,28 +10,20 @@ constexpr size_t kSoundIDBytes = 2;
 }  // namespace
 
 void TSWFDefineButtonSound::Assign(const TBasedSWFObject& source) {
-    const auto& s = AssignSource<TSWFDefineButtonSound>(source);
-    TSWFObject::Assign(s);
-    ButtonID = s.ButtonID;
-    for (size_t i = 0; i < kEventCount; ++i) {
-        sounds_[i].reset();
-        if (s.sounds_[i]) {
-            sounds_[i] = std::make_unique<TSWFStartSound>();
-            sounds_[i]->Assign(*s.sounds_[i]);
-        }
-    }
+    AssignMembers(*this, source);
 }
 
 TSWFStartSound& TSWFDefineButtonSound::Sound(TButtonSoundEvent event) {
     auto& sound = sounds_[static_cast<size_t>(event)];
     if (!sound) {
-        sound = std::make_unique<TSWFStartSound>();
+        sound.emplace();
     }
     return *sound;
 }
 
 const TSWFStartSound* TSWFDefineButtonSound::FindSound(TButtonSoundEvent event) const {
-    return sounds_[static_cast<size_t>(event)].get();
+    const auto& sound = sounds_[static_cast<size_t>(event)];
+    return sound ? &*sound : nullptr;
 }
 
 void TSWFDefineButtonSound::WriteTagBody(TBitsEngine& be) {
@@ -53,8 +45,7 @@ void TSWFDefineButtonSound::ReadFromStream(TBitsEngine& be) {
             continue;
         }
         be.Seek(be.Position() - kSoundIDBytes);
-        sound = std::make_unique<TSWFStartSound>();
-        sound->ReadFromStream(be);
+        sound.emplace().ReadFromStream(be);
     }
 }
 

@@ -2,7 +2,7 @@
 // DefineButtonSound (17): the sounds a button plays on four of its state transitions.
 #include <array>
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "swf/SWFObject.h"
@@ -27,6 +27,7 @@ class TSWFDefineButtonSound : public TSWFObject {
     TSWFDefineButtonSound() : TSWFObject(kCode) {}
 
     void Assign(const TBasedSWFObject& source) override;
+    bool operator==(const TSWFDefineButtonSound&) const = default;
     int MinVersion() const override { return 2; }
     // A non-zero 16-bit value announces a sound: its StartSound body is read from there.
     void ReadFromStream(TBitsEngine& be) override;
@@ -42,7 +43,7 @@ class TSWFDefineButtonSound : public TSWFObject {
     uint16_t ButtonID = 0;
 
   private:
-    std::array<std::unique_ptr<TSWFStartSound>, kEventCount> sounds_;
+    std::array<std::optional<TSWFStartSound>, kEventCount> sounds_;
 };
 
 }  // namespace brv

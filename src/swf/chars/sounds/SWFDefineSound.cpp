@@ -6,12 +6,7 @@
 namespace brv {
 
 void TSWFDefineSound::Assign(const TBasedSWFObject& source) {
-    const auto& s = AssignSource<TSWFDefineSound>(source);
-    TSWFDataObject::Assign(s);
-    SoundID = s.SoundID;
-    Format = s.Format;
-    SampleCount = s.SampleCount;
-    SeekSamples = s.SeekSamples;
+    AssignMembers(*this, source);
 }
 
 int TSWFDefineSound::MinVersion() const {

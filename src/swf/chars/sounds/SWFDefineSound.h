@@ -16,6 +16,7 @@ class TSWFDefineSound : public TSWFDataObject {
     TSWFDefineSound() : TSWFDataObject(kCode) {}
 
     void Assign(const TBasedSWFObject& source) override;
+    bool operator==(const TSWFDefineSound&) const = default;
     // 4 for MP3 and uncompressed little-endian, 6 for Nellymoser, otherwise 1.
     int MinVersion() const override;
     // For MP3 the data begins with SeekSamples, which is held as a field; the rest is Data.

@@ -6,11 +6,7 @@
 namespace brv {
 
 void TSWFSoundStreamBlock::Assign(const TBasedSWFObject& source) {
-    const auto& s = AssignSource<TSWFSoundStreamBlock>(source);
-    TSWFDataObject::Assign(s);
-    StreamSoundCompression = s.StreamSoundCompression;
-    SampleCount = s.SampleCount;
-    SeekSamples = s.SeekSamples;
+    AssignMembers(*this, source);
 }
 
 void TSWFSoundStreamBlock::WriteTagBody(TBitsEngine& be) {

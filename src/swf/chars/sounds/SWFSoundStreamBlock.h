@@ -15,6 +15,7 @@ class TSWFSoundStreamBlock : public TSWFDataObject {
     TSWFSoundStreamBlock() : TSWFDataObject(kCode) {}
 
     void Assign(const TBasedSWFObject& source) override;
+    bool operator==(const TSWFSoundStreamBlock&) const = default;
     // With StreamSoundCompression MP3 the block begins with SampleCount and SeekSamples (fields);
     // otherwise the whole body is Data. The reader leaves the format 0.
     void ReadFromStream(TBitsEngine& be) override;

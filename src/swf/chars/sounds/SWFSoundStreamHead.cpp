@@ -9,12 +9,7 @@ constexpr int kBodyWithoutLatency = 4;
 }  // namespace
 
 void TSWFSoundStreamHead::Assign(const TBasedSWFObject& source) {
-    const auto& s = AssignSource<TSWFSoundStreamHead>(source);
-    TSWFObject::Assign(s);
-    Playback = s.Playback;
-    Stream = s.Stream;
-    StreamSoundSampleCount = s.StreamSoundSampleCount;
-    LatencySeek = s.LatencySeek;
+    AssignMembers(*this, source);
 }
 
 int TSWFSoundStreamHead::MinVersion() const {

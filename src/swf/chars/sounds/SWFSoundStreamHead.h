@@ -17,6 +17,7 @@ class TSWFSoundStreamHead : public TSWFObject {
     TSWFSoundStreamHead() : TSWFObject(kCode) {}
 
     void Assign(const TBasedSWFObject& source) override;
+    bool operator==(const TSWFSoundStreamHead&) const = default;
     // 4 for MP3, otherwise 1.
     int MinVersion() const override;
     // LatencySeek is read only for MP3 and only when the body has more than 4 bytes.

@@ -5,13 +5,7 @@
 namespace brv {
 
 void TSWFCSMTextSettings::Assign(const TBasedSWFObject& source) {
-    const auto& s = AssignSource<TSWFCSMTextSettings>(source);
-    TSWFObject::Assign(s);
-    TextID = s.TextID;
-    UseFlashType = s.UseFlashType;
-    GridFit = s.GridFit;
-    Thickness = s.Thickness;
-    Sharpness = s.Sharpness;
+    AssignMembers(*this, source);
 }
 
 void TSWFCSMTextSettings::WriteTagBody(TBitsEngine& be) {

@@ -15,6 +15,7 @@ class TSWFCSMTextSettings : public TSWFObject {
     TSWFCSMTextSettings() : TSWFObject(kCode) {}
 
     void Assign(const TBasedSWFObject& source) override;
+    bool operator==(const TSWFCSMTextSettings&) const = default;
     int MinVersion() const override { return 8; }
     void ReadFromStream(TBitsEngine& be) override;
     void WriteTagBody(TBitsEngine& be) override;

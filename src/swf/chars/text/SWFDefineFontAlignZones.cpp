@@ -40,11 +40,7 @@ TSWFZoneRecord ReadZoneRecord(TBitsEngine& be) {
 }  // namespace
 
 void TSWFDefineFontAlignZones::Assign(const TBasedSWFObject& source) {
-    const auto& s = AssignSource<TSWFDefineFontAlignZones>(source);
-    TSWFObject::Assign(s);
-    FontID = s.FontID;
-    CSMTableHint = s.CSMTableHint;
-    ZoneTable = s.ZoneTable;
+    AssignMembers(*this, source);
 }
 
 void TSWFDefineFontAlignZones::WriteTagBody(TBitsEngine& be) {

@@ -35,6 +35,7 @@ class TSWFDefineFontAlignZones : public TSWFObject {
     TSWFDefineFontAlignZones() : TSWFObject(kCode) {}
 
     void Assign(const TBasedSWFObject& source) override;
+    bool operator==(const TSWFDefineFontAlignZones&) const = default;
     int MinVersion() const override { return 8; }
     // Zone records up to the end of the body.
     void ReadFromStream(TBitsEngine& be) override;

@@ -21,23 +21,11 @@ uint8_t FlagIf(bool condition, uint8_t flag) {
 }  // namespace
 
 void TSWFDefineFontInfo::Assign(const TBasedSWFObject& source) {
-    const auto& s = AssignSource<TSWFDefineFontInfo>(source);
-    TSWFObject::Assign(s);
-    FontID = s.FontID;
-    FontName = s.FontName;
-    SmallText = s.SmallText;
-    ShiftJIS = s.ShiftJIS;
-    ANSI = s.ANSI;
-    Italic = s.Italic;
-    Bold = s.Bold;
-    WideCodes = s.WideCodes;
-    CodeTable = s.CodeTable;
-    SWFVersion = s.SWFVersion;
+    AssignMembers(*this, source);
 }
 
 void TSWFDefineFontInfo2::Assign(const TBasedSWFObject& source) {
-    TSWFDefineFontInfo::Assign(source);
-    LanguageCode = AssignSource<TSWFDefineFontInfo2>(source).LanguageCode;
+    AssignMembers(*this, source);
 }
 
 void TSWFDefineFontInfo::SetReadOptions(int swfVersion, bool /*parseActions*/) {

@@ -17,6 +17,7 @@ class TSWFDefineFontInfo : public TSWFObject {
     TSWFDefineFontInfo() : TSWFObject(kCode) {}
 
     void Assign(const TBasedSWFObject& source) override;
+    bool operator==(const TSWFDefineFontInfo&) const = default;
     // The file's version decides the name's encoding (UTF-8 from SWF 6 on).
     void SetReadOptions(int swfVersion, bool parseActions) override;
     // Reads one code per glyph of the last DefineFont read from the same file
@@ -52,6 +53,7 @@ class TSWFDefineFontInfo2 : public TSWFDefineFontInfo {
     TSWFDefineFontInfo2() : TSWFDefineFontInfo(kCode) { WideCodes = true; }
 
     void Assign(const TBasedSWFObject& source) override;
+    bool operator==(const TSWFDefineFontInfo2&) const = default;
     int MinVersion() const override { return 6; }
 
     uint8_t LanguageCode = 0;

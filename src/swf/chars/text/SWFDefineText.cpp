@@ -21,14 +21,7 @@ int CheckedEntryBits(uint8_t bits, const char* what, const TBitsEngine& be) {
 }  // namespace
 
 void TSWFDefineText::Assign(const TBasedSWFObject& source) {
-    const auto& s = AssignSource<TSWFDefineText>(source);
-    TSWFObject::Assign(s);
-    CharacterID = s.CharacterID;
-    TextBounds = s.TextBounds;
-    TextMatrix = s.TextMatrix;
-    GlyphBits = s.GlyphBits;
-    AdvanceBits = s.AdvanceBits;
-    TextRecords = s.TextRecords;
+    AssignMembers(*this, source);
 }
 
 void TSWFDefineText::WriteTagBody(TBitsEngine& be) {

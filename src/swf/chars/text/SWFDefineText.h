@@ -21,6 +21,7 @@ class TSWFDefineText : public TSWFObject {
     TSWFDefineText() : TSWFObject(kCode) {}
 
     void Assign(const TBasedSWFObject& source) override;
+    bool operator==(const TSWFDefineText&) const = default;
     // Records up to the 0 byte that ends them. Bit widths above kMaxEntryBits throw SwfError.
     void ReadFromStream(TBitsEngine& be) override;
     // GlyphBits and AdvanceBits are written as stored (the text builder computes them).

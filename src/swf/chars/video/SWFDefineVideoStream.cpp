@@ -5,15 +5,7 @@
 namespace brv {
 
 void TSWFDefineVideoStream::Assign(const TBasedSWFObject& source) {
-    const auto& s = AssignSource<TSWFDefineVideoStream>(source);
-    TSWFObject::Assign(s);
-    CharacterID = s.CharacterID;
-    NumFrames = s.NumFrames;
-    Width = s.Width;
-    Height = s.Height;
-    VideoFlagsDeblocking = s.VideoFlagsDeblocking;
-    VideoFlagsSmoothing = s.VideoFlagsSmoothing;
-    CodecID = s.CodecID;
+    AssignMembers(*this, source);
 }
 
 void TSWFDefineVideoStream::WriteTagBody(TBitsEngine& be) {

@@ -16,6 +16,7 @@ class TSWFDefineVideoStream : public TSWFObject {
     TSWFDefineVideoStream() : TSWFObject(kCode) {}
 
     void Assign(const TBasedSWFObject& source) override;
+    bool operator==(const TSWFDefineVideoStream&) const = default;
     // 7 for the screen video codec, otherwise 6.
     int MinVersion() const override { return CodecID == kCodecScreenVideo ? 7 : 6; }
     void ReadFromStream(TBitsEngine& be) override;

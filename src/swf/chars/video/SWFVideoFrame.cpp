@@ -5,10 +5,7 @@
 namespace brv {
 
 void TSWFVideoFrame::Assign(const TBasedSWFObject& source) {
-    const auto& s = AssignSource<TSWFVideoFrame>(source);
-    TSWFDataObject::Assign(s);
-    StreamID = s.StreamID;
-    FrameNum = s.FrameNum;
+    AssignMembers(*this, source);
 }
 
 void TSWFVideoFrame::WriteTagBody(TBitsEngine& be) {

@@ -15,6 +15,7 @@ class TSWFVideoFrame : public TSWFDataObject {
     TSWFVideoFrame() : TSWFDataObject(kCode) {}
 
     void Assign(const TBasedSWFObject& source) override;
+    bool operator==(const TSWFVideoFrame&) const = default;
     int MinVersion() const override { return 6; }
     void ReadFromStream(TBitsEngine& be) override;
     void WriteTagBody(TBitsEngine& be) override;
