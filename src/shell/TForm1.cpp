@@ -681,11 +681,7 @@ bool TForm1::LoadProjectFile(const QString& fileName) {
                   QStringLiteral("Load %1").arg(QFileInfo(fileName).fileName()))) {
         return false;
     }
-    currentFile_ = QFileInfo(fileName).absoluteFilePath();
-    projectName_ = QFileInfo(fileName).fileName();
-    undo_->setClean();
-    RememberRecent(currentFile_);
-    UpdateCaption();
+    BindToFile(fileName);
     MakeButtonClick();
     return true;
 }
@@ -698,11 +694,7 @@ bool TForm1::SaveProjectFile(const QString& fileName) {
                   QString::fromUtf8(e.what()));
         return false;
     }
-    currentFile_ = QFileInfo(fileName).absoluteFilePath();
-    projectName_ = QFileInfo(fileName).fileName();
-    undo_->setClean();
-    RememberRecent(currentFile_);
-    UpdateCaption();
+    BindToFile(fileName);
     return true;
 }
 
@@ -735,6 +727,14 @@ bool TForm1::SaveProjectAsDialog() {
 
 QStringList TForm1::RecentFiles() const {
     return QSettings().value(QString::fromLatin1(kRecentKey)).toStringList();
+}
+
+void TForm1::BindToFile(const QString& fileName) {
+    currentFile_ = QFileInfo(fileName).absoluteFilePath();
+    projectName_ = QFileInfo(fileName).fileName();
+    undo_->setClean();
+    RememberRecent(currentFile_);
+    UpdateCaption();
 }
 
 void TForm1::RememberRecent(const QString& fileName) {

@@ -96,6 +96,8 @@ class TForm1 : public QMainWindow {
     void LoadProjectDialog();
     bool SaveProjectCommand();
     bool SaveProjectAsDialog();
+    // The project is now the file's: its name, the caption, undo's clean point, the recent list.
+    void BindToFile(const QString& fileName);
     void RememberRecent(const QString& fileName);
     void RefreshRecentMenu();
     void UpdateCaption();
