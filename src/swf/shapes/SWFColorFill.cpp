@@ -6,9 +6,7 @@
 namespace brv {
 
 void TSWFColorFill::Assign(const TSWFFillStyle& source) {
-    const auto& fill = RecordSource<TSWFColorFill>(source);
-    TSWFFillStyle::Assign(fill);
-    Color.Assign(fill.Color);
+    AssignRecordMembers(*this, source);
 }
 
 void TSWFColorFill::ReadFromStream(TBitsEngine& be) {

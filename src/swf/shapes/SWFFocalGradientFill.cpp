@@ -15,9 +15,7 @@ constexpr double kFocalScale = 255.0;
 }  // namespace
 
 void TSWFFocalGradientFill::Assign(const TSWFFillStyle& source) {
-    const auto& fill = RecordSource<TSWFFocalGradientFill>(source);
-    TSWFGradientFill::Assign(fill);
-    FocalPoint = fill.FocalPoint;
+    AssignRecordMembers(*this, source);
 }
 
 void TSWFFocalGradientFill::ReadFromStream(TBitsEngine& be) {

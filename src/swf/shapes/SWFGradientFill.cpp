@@ -16,11 +16,7 @@ constexpr uint8_t kCountBits = 15;
 // ---------------------------------------------------------------- TSWFBaseGradientFill
 
 void TSWFBaseGradientFill::Assign(const TSWFFillStyle& source) {
-    const auto& fill = RecordSource<TSWFBaseGradientFill>(source);
-    TSWFFillStyle::Assign(fill);
-    SpreadMode = fill.SpreadMode;
-    InterpolationMode = fill.InterpolationMode;
-    records_ = fill.records_;
+    AssignRecordMembers(*this, source);
 }
 
 TSWFGradientRecord& TSWFBaseGradientFill::AddRecord(uint8_t ratio, uint32_t rgba) {
@@ -79,9 +75,7 @@ std::unique_ptr<TSWFFillStyle> TSWFBaseGradientFill::Clone() const {
 // ---------------------------------------------------------------- TSWFGradientFill
 
 void TSWFGradientFill::Assign(const TSWFFillStyle& source) {
-    const auto& fill = RecordSource<TSWFGradientFill>(source);
-    TSWFBaseGradientFill::Assign(fill);
-    Matrix.Assign(fill.Matrix);
+    AssignRecordMembers(*this, source);
 }
 
 void TSWFGradientFill::ReadFromStream(TBitsEngine& be) {

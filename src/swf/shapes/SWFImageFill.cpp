@@ -6,10 +6,7 @@
 namespace brv {
 
 void TSWFImageFill::Assign(const TSWFFillStyle& source) {
-    const auto& fill = RecordSource<TSWFImageFill>(source);
-    TSWFFillStyle::Assign(fill);
-    BitmapID = fill.BitmapID;
-    Matrix.Assign(fill.Matrix);
+    AssignRecordMembers(*this, source);
 }
 
 void TSWFImageFill::ReadFromStream(TBitsEngine& be) {

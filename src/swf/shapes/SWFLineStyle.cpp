@@ -6,8 +6,7 @@
 namespace brv {
 
 void TSWFLineStyle::Assign(const TSWFLineStyle& source) {
-    Width = source.Width;
-    Color.Assign(source.Color);
+    TSWFLineStyle::operator=(source);
 }
 
 void TSWFLineStyle::ReadFromStream(TBitsEngine& be) {

@@ -20,6 +20,13 @@ const T& RecordSource(const Base& source) {
     return *typed;
 }
 
+// Assign for a record class whose copy is member-wise: the compiler's copy of `source` (checked to
+// be a T or derived from it) into the T part of `target`.
+template <class T, class Base>
+void AssignRecordMembers(T& target, const Base& source) {
+    target = RecordSource<T>(source);
+}
+
 // A new T with every field copied from `source` through T::Assign.
 template <class T, class Base>
 std::unique_ptr<Base> CloneByAssign(const T& source) {

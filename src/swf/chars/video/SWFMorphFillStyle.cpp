@@ -37,10 +37,7 @@ TSWFMorphColorFill::TSWFMorphColorFill()
     : TSWFMorphFillStyle(kSolidFill), StartColor(true), EndColor(true) {}
 
 void TSWFMorphColorFill::Assign(const TSWFMorphFillStyle& source) {
-    const auto& fill = RecordSource<TSWFMorphColorFill>(source);
-    TSWFMorphFillStyle::Assign(fill);
-    StartColor = fill.StartColor;
-    EndColor = fill.EndColor;
+    AssignRecordMembers(*this, source);
 }
 
 void TSWFMorphColorFill::ReadFromStream(TBitsEngine& be) {
@@ -63,15 +60,7 @@ std::unique_ptr<TSWFMorphFillStyle> TSWFMorphColorFill::Clone() const {
 TSWFMorphGradientFill::TSWFMorphGradientFill(uint8_t type) : TSWFMorphFillStyle(type) {}
 
 void TSWFMorphGradientFill::Assign(const TSWFMorphFillStyle& source) {
-    const auto& fill = RecordSource<TSWFMorphGradientFill>(source);
-    TSWFMorphFillStyle::Assign(fill);
-    StartGradientMatrix = fill.StartGradientMatrix;
-    EndGradientMatrix = fill.EndGradientMatrix;
-    SpreadMode = fill.SpreadMode;
-    InterpolationMode = fill.InterpolationMode;
-    Records = fill.Records;
-    StartFocalPoint = fill.StartFocalPoint;
-    EndFocalPoint = fill.EndFocalPoint;
+    AssignRecordMembers(*this, source);
 }
 
 void TSWFMorphGradientFill::ReadFromStream(TBitsEngine& be) {
@@ -128,11 +117,7 @@ std::unique_ptr<TSWFMorphFillStyle> TSWFMorphGradientFill::Clone() const {
 TSWFMorphImageFill::TSWFMorphImageFill(uint8_t type) : TSWFMorphFillStyle(type) {}
 
 void TSWFMorphImageFill::Assign(const TSWFMorphFillStyle& source) {
-    const auto& fill = RecordSource<TSWFMorphImageFill>(source);
-    TSWFMorphFillStyle::Assign(fill);
-    BitmapID = fill.BitmapID;
-    StartBitmapMatrix = fill.StartBitmapMatrix;
-    EndBitmapMatrix = fill.EndBitmapMatrix;
+    AssignRecordMembers(*this, source);
 }
 
 void TSWFMorphImageFill::ReadFromStream(TBitsEngine& be) {

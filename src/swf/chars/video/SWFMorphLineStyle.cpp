@@ -20,10 +20,7 @@ void ReadColor(TBitsEngine& be, TSWFRGBA& color) {
 }  // namespace
 
 void TSWFMorphLineStyle::Assign(const TSWFMorphLineStyle& source) {
-    StartWidth = source.StartWidth;
-    EndWidth = source.EndWidth;
-    StartColor = source.StartColor;
-    EndColor = source.EndColor;
+    TSWFMorphLineStyle::operator=(source);
 }
 
 void TSWFMorphLineStyle::ReadFromStream(TBitsEngine& be) {
