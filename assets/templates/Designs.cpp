@@ -8,6 +8,7 @@
 #include "EffectFacts.h"
 #include "Look.h"
 #include "Overrides.h"
+#include "Photos.h"
 #include "compose/design/TextContrast.h"
 
 namespace brv::templates {
@@ -54,11 +55,6 @@ constexpr const char* kSoftWords[] = {"Wedding",  "Valentine", "Love",  "Flower"
                                       "Birthday", "Christmas", "Tea",   "Garden", "Anniversary",
                                       "Spa",      "Blossom",   "Bloom", "Petal",  "Honey",
                                       "Bakery",   "Florist",   "Baby",  "Mother", "Smile"};
-
-const std::vector<std::string> kPhotos = {
-    "harbour_dawn.jpg", "lake_mountains.jpg", "meadow_hills.jpg", "city_dusk.jpg",
-    "desert_dunes.jpg", "forest_mist.jpg",    "sea_cliffs.jpg",   "snow_peaks.jpg",
-    "sunset_bay.jpg",   "autumn_valley.jpg",  "night_city.jpg",   "stone_texture.jpg"};
 
 struct TStage {
     int32_t Width, Height, Pad;
@@ -419,9 +415,10 @@ void DesignAlbum(TProject& p, const TDesignInput& in, TTypeSetter& type, const T
                colours);
     SetMotion(p, kSoftEntrance, static_cast<int32_t>(b.Headline.size()));
     // Six photos from the sample set, each album its own selection.
+    const std::vector<std::string> names = media::SamplePhotoNames();
     TItemList photos;
     for (size_t i = 0; i < 6; ++i) {
-        photos.push_back(kPhotos[(static_cast<size_t>(in.Sibling) * 5 + i * 2) % kPhotos.size()]);
+        photos.push_back(names[(static_cast<size_t>(in.Sibling) * 5 + i * 2) % names.size()]);
     }
     p.SetItems("photogallerygrid", photos);
     const bool thumbs = in.Sibling % 2 == 0;
@@ -473,10 +470,6 @@ TPreset PresetOf(const TRecipe& recipe) {
 }
 
 }  // namespace
-
-const std::vector<std::string>& SamplePhotoNames() {
-    return kPhotos;
-}
 
 TProject MakeDesign(const TDesignInput& in, TTypeSetter& type) {
     const TRecipe& r = in.Recipe;

@@ -21,7 +21,4 @@ struct TDesignInput {
 
 TProject MakeDesign(const TDesignInput& input, TTypeSetter& type);
 
-// The photos the album designs show, in photos/ of the program folder.
-const std::vector<std::string>& SamplePhotoNames();
-
 }  // namespace brv::templates
