@@ -31,9 +31,9 @@
 #include <chrono>
 #include <exception>
 
+#include "compose/DisplayZoom.h"
 #include "compose/MakeButtonClick.h"
 #include "compose/PreviewPicture.h"
-#include "editor/DisplayZoom.h"
 #include "editor/TShockwaveFlashEx.h"
 #include "project/GalleryTemplates.h"
 #include "project/ProjectReader.h"
