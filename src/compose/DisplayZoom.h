@@ -41,9 +41,12 @@ constexpr TDisplayZoom kDisplayZooms[kDisplayZoomCount] = {
 constexpr int kFitZoomItem = kDisplayZoomCount;
 constexpr const char* kFitZoomCaption = "Fit";
 
-// The scale of a fixed item; an item outside the list counts as "100%".
+// A fixed item; an item outside the list counts as "100%".
+constexpr const TDisplayZoom& DisplayZoom(int item) {
+    return kDisplayZooms[item >= 0 && item < kDisplayZoomCount ? item : kDefaultDisplayZoom];
+}
 constexpr TZoomScale ZoomScale(int item) {
-    return kDisplayZooms[item >= 0 && item < kDisplayZoomCount ? item : kDefaultDisplayZoom].Scale;
+    return DisplayZoom(item).Scale;
 }
 
 // The largest scale at which a movie of the given size fits into the area: the movie's width
