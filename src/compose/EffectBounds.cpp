@@ -21,7 +21,7 @@ void TEffectBoundsTable::Reset(const TProject& project) {
             (*this)[*clip.BoundsRow] = {kDefaultMovieClipSize, kDefaultMovieClipSize};
         }
     }
-    if (project.GetItems("photogallerygrid").empty()) {
+    if (!HasPhotos(project)) {
         return;
     }
     // The slideshow's box is its photo size, which its resize changes.

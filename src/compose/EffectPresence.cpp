@@ -6,6 +6,12 @@
 
 namespace brv {
 
+namespace {
+
+constexpr int kNavigationButtonCount = 8;
+
+}  // namespace
+
 bool HasBackgroundSound(const TProject& project) {
     const std::string& sound = project.GetText("bgsound");
     return SortsAfterBlank(sound) && sound != "None";
@@ -17,6 +23,23 @@ bool HasSoundControl(const TProject& project) {
 
 bool HasAnimatedText(const TProject& project) {
     return !project.GetMemo("InputText").empty();
+}
+
+bool HasPhotos(const TProject& project) {
+    return !project.GetItems("photogallerygrid").empty();
+}
+
+bool HasButton(const TProject& project, int number) {
+    return project.GetIndex(WithNumber("buttonindex#", number)) > 0;
+}
+
+bool HasButtons(const TProject& project) {
+    for (int n = 1; n <= kNavigationButtonCount; ++n) {
+        if (HasButton(project, n)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool HasStaticText(const TProject& project, int number) {

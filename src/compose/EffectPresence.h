@@ -12,6 +12,11 @@ bool HasBackgroundSound(const TProject& project);
 // A sound control clip is chosen.
 bool HasSoundControl(const TProject& project);
 bool HasAnimatedText(const TProject& project);
+// The slideshow's photo list has photos.
+bool HasPhotos(const TProject& project);
+// Navigation button 1 to 8 has a style chosen; some button has.
+bool HasButton(const TProject& project, int number);
+bool HasButtons(const TProject& project);
 // Static text 1 to 5 has text beyond control characters.
 bool HasStaticText(const TProject& project, int number);
 // The kind's choosing list has an item above "None".

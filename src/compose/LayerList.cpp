@@ -14,7 +14,6 @@ using K = TEffectKind;
 
 constexpr int32_t kPhotoPositionFront = 0;
 constexpr int32_t kPhotoPositionBack = 1;
-constexpr int kButtonCount = 8;
 constexpr int kStaticTextCount = 5;
 
 // The line of a kind, as the layer list writes it: the text its line rule recognises.
@@ -28,19 +27,14 @@ class TLayerLines {
         : project_(project), bounds_(bounds) {}
 
     void AddSlideshow(int32_t position) {
-        if (project_.GetIndex("photoposition") != position ||
-            project_.GetItems("photogallerygrid").empty()) {
+        if (project_.GetIndex("photoposition") != position || !HasPhotos(project_)) {
             return;
         }
         Add(K::SlideShow);
         AddIf(project_.GetBool("thumbenabled"), K::AlbumThumb);
     }
     void AddButtons() {
-        bool any = false;
-        for (int n = 1; n <= kButtonCount; ++n) {
-            any = any || project_.GetIndex(WithNumber("buttonindex#", n)) > 0;
-        }
-        if (!any) {
+        if (!HasButtons(project_)) {
             return;
         }
         Add(K::Button);
