@@ -2,7 +2,11 @@
 // truncating toward zero, kept in the controls' ranges; a move of 0 movie pixels does nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "ControlEditPrinter.h"
+#include "compose/LayerList.h"
 #include "compose/editing/EffectEdits.h"
 #include "compose/editing/SelectionFrame.h"
 #include "project/Project.h"
@@ -135,6 +139,69 @@ TEST(EffectEditsTest, ApplySetsTheValuesAndRemoveTakesTheEffectOut) {
     EXPECT_EQ(project.GetIndex("buttonindex8"), 0);
     EXPECT_TRUE(project.GetItems("photogallerygrid").empty());
     EXPECT_EQ(project.GetNumber("photox"), 10);
+}
+
+}  // namespace
+}  // namespace brv
+
+namespace brv {
+namespace {
+
+std::string Caption(int slot, int32_t index) {
+    return "effect" + std::to_string(slot) + "-" + std::to_string(index);
+}
+
+// A project that lists every line, with the boxes that list the button memo and picture.
+void EveryLine(TProject& project, TEffectBoundsTable& bounds) {
+    project.SetIndex("photoposition", 1);
+    project.SetItems("photogallerygrid", {"a.jpg"});
+    project.SetBool("thumbenabled", true);
+    project.SetText("bgsound", "music.mp3");
+    project.SetIndex("MouseASindex", 4);
+    project.SetIndex("buttonindex2", 2);
+    project.SetMemo("InputText", "Hello");
+    project.SetText("StaticImageText", "photo.jpg");
+    for (int n = 1; n <= 5; ++n) {
+        project.SetText("Description" + std::to_string(n) + "edit", "Title");
+        project.SetMemo("staticmemoedit" + std::to_string(n), "memo");
+    }
+    project.SetIndex("PageEffectID", 5);
+    project.SetIndex("PageEffectID2", 6);
+    project.SetIndex("PageEffectID3", 7);
+    project.SetIndex("preloadindex", 3);
+    bounds[TEffectRow::ButtonMemo] = {10, 10};
+    bounds[TEffectRow::ButtonImage] = {10, 10};
+}
+
+// The resets are those with which the builders leave an effect out: its line leaves the layer
+// list, with the lines that come only with it, and every other line stays.
+TEST(EffectEditsTest, RemovingALineTakesItOutOfTheLayerList) {
+    TProject full;
+    TEffectBoundsTable bounds;
+    EveryLine(full, bounds);
+    const std::vector<std::string> all = MakeLayerList(full, bounds, Caption);
+    ASSERT_EQ(all.size(), 25u);
+    const std::map<std::string, std::vector<std::string>> comesWith = {
+        {"SlideShow", {"Album Thumb"}}, {"Button", {"Button Memo", "Button Image"}}};
+    for (const std::string& line : all) {
+        if (line == "Button Memo" || line == "Button Image") {
+            continue;  // listed by the boxes that the button builders measure
+        }
+        SCOPED_TRACE(line);
+        TProject project = full;
+        ApplyEdit(project, RemoveSelected(line));
+        std::vector<std::string> expected;
+        const bool kept = line.starts_with("[Layout]") || line == "Back Ground";
+        for (const std::string& other : all) {
+            const auto with = comesWith.find(line);
+            const bool goes = other == line || (with != comesWith.end() &&
+                                                std::ranges::count(with->second, other) > 0);
+            if (kept || !goes) {
+                expected.push_back(other);
+            }
+        }
+        EXPECT_EQ(MakeLayerList(project, bounds, Caption), expected);
+    }
 }
 
 }  // namespace
