@@ -72,59 +72,58 @@ TEffectKindRow Boxless(K kind, TLayerLineRule line, TDialogPage edit,
 
 struct TStaticTextNames {
     K Kind;
+    TEffectRow Row;
     std::string_view Name, X, Y, Edit;
 };
 constexpr TStaticTextNames kStaticTexts[] = {
-    {K::StaticText5, "Static Text5", "Description5PosX", "Description5PosY", "Description5edit"},
-    {K::StaticText4, "Static Text4", "Description4PosX", "Description4PosY", "Description4edit"},
-    {K::StaticText3, "Static Text3", "Description3PosX", "Description3PosY", "Description3edit"},
-    {K::StaticText2, "Static Text2", "Description2PosX", "Description2PosY", "Description2edit"},
-    {K::StaticText1, "Static Text1", "Description1PosX", "Description1PosY", "Description1edit"},
+    {K::StaticText5, TEffectRow::StaticText5, "Static Text5", "Description5PosX",
+     "Description5PosY", "Description5edit"},
+    {K::StaticText4, TEffectRow::StaticText4, "Static Text4", "Description4PosX",
+     "Description4PosY", "Description4edit"},
+    {K::StaticText3, TEffectRow::StaticText3, "Static Text3", "Description3PosX",
+     "Description3PosY", "Description3edit"},
+    {K::StaticText2, TEffectRow::StaticText2, "Static Text2", "Description2PosX",
+     "Description2PosY", "Description2edit"},
+    {K::StaticText1, TEffectRow::StaticText1, "Static Text1", "Description1PosX",
+     "Description1PosY", "Description1edit"},
 };
 
 struct TStaticMemoNames {
     K Kind;
+    TEffectRow Row;
     std::string_view Name, X, Y, Width, Height, Page, Text;
 };
 constexpr TStaticMemoNames kStaticMemos[] = {
-    {K::StaticMemo1, "Static Memo1", "staticmemoposx1", "staticmemoposy1", "staticmemowidth1",
-     "staticmemoheight1", "Memo1", "staticmemoedit1"},
-    {K::StaticMemo2, "Static Memo2", "staticmemoposx2", "staticmemoposy2", "staticmemowidth2",
-     "staticmemoheight2", "Memo2", "staticmemoedit2"},
-    {K::StaticMemo3, "Static Memo3", "staticmemoposx3", "staticmemoposy3", "staticmemowidth3",
-     "staticmemoheight3", "Memo3", "staticmemoedit3"},
-    {K::StaticMemo4, "Static Memo4", "staticmemoposx4", "staticmemoposy4", "staticmemowidth4",
-     "staticmemoheight4", "Memo4", "staticmemoedit4"},
-    {K::StaticMemo5, "Static Memo5", "staticmemoposx5", "staticmemoposy5", "staticmemowidth5",
-     "staticmemoheight5", "Memo5", "staticmemoedit5"},
+    {K::StaticMemo1, TEffectRow::StaticMemo1, "Static Memo1", "staticmemoposx1", "staticmemoposy1",
+     "staticmemowidth1", "staticmemoheight1", "Memo1", "staticmemoedit1"},
+    {K::StaticMemo2, TEffectRow::StaticMemo2, "Static Memo2", "staticmemoposx2", "staticmemoposy2",
+     "staticmemowidth2", "staticmemoheight2", "Memo2", "staticmemoedit2"},
+    {K::StaticMemo3, TEffectRow::StaticMemo3, "Static Memo3", "staticmemoposx3", "staticmemoposy3",
+     "staticmemowidth3", "staticmemoheight3", "Memo3", "staticmemoedit3"},
+    {K::StaticMemo4, TEffectRow::StaticMemo4, "Static Memo4", "staticmemoposx4", "staticmemoposy4",
+     "staticmemowidth4", "staticmemoheight4", "Memo4", "staticmemoedit4"},
+    {K::StaticMemo5, TEffectRow::StaticMemo5, "Static Memo5", "staticmemoposx5", "staticmemoposy5",
+     "staticmemowidth5", "staticmemoheight5", "Memo5", "staticmemoedit5"},
 };
 
 struct TMovieClipNames {
     K Kind;
+    TEffectRow Row;
     std::string_view Name, Line, X, Y, List, Page;
 };
 constexpr TMovieClipNames kMovieClips[] = {
-    {K::MovieClip1, "MovieClip1", "[MC1]", "PageBackGroundPosX", "PageBackGroundPosY",
-     "PageEffectID", "MovieClip1"},
-    {K::MovieClip2, "MovieClip2", "[MC2]", "PageBackGroundPosX2", "PageBackGroundPosY2",
-     "PageEffectID2", "MovieClip2"},
-    {K::MovieClip3, "MovieClip3", "[MC3]", "PageBackGroundPosX3", "PageBackGroundPosY3",
-     "PageEffectID3", "MovieClip3"},
+    {K::MovieClip1, TEffectRow::MovieClip1, "MovieClip1", "[MC1]", "PageBackGroundPosX",
+     "PageBackGroundPosY", "PageEffectID", "MovieClip1"},
+    {K::MovieClip2, TEffectRow::MovieClip2, "MovieClip2", "[MC2]", "PageBackGroundPosX2",
+     "PageBackGroundPosY2", "PageEffectID2", "MovieClip2"},
+    {K::MovieClip3, TEffectRow::MovieClip3, "MovieClip3", "[MC3]", "PageBackGroundPosX3",
+     "PageBackGroundPosY3", "PageEffectID3", "MovieClip3"},
 };
-
-TEffectRow BoundsRowOf(K kind, K first, TEffectRow firstRow) {
-    return static_cast<TEffectRow>(static_cast<int>(firstRow) + static_cast<int>(kind) -
-                                   static_cast<int>(first));
-}
 
 void AddStaticTexts(std::vector<TEffectKindRow>& rows) {
     for (const TStaticTextNames& text : kStaticTexts) {
-        // Static Text1 is the first bounds row, Static Text5 the fifth: the kinds run backwards.
-        const auto bounds =
-            static_cast<TEffectRow>(static_cast<int>(TEffectRow::StaticText1) +
-                                    static_cast<int>(K::StaticText1) - static_cast<int>(text.Kind));
         TEffectKindRow row =
-            Boxed(text.Kind, text.Name, Prefix(text.Name), bounds, {text.X, text.Y},
+            Boxed(text.Kind, text.Name, Prefix(text.Name), text.Row, {text.X, text.Y},
                   Dialog("Tstatictextform"), {{std::string(text.Edit), std::string()}});
         if (text.Kind == K::StaticText1) {
             row.LineWhen = C::StaticText1NotBlank;
@@ -136,12 +135,10 @@ void AddStaticTexts(std::vector<TEffectKindRow>& rows) {
 void AddStaticMemos(std::vector<TEffectKindRow>& rows) {
     int page = 0;
     for (const TStaticMemoNames& memo : kStaticMemos) {
-        rows.push_back(
-            Resizable(Boxed(memo.Kind, memo.Name, Exact(memo.Name),
-                            BoundsRowOf(memo.Kind, K::StaticMemo1, TEffectRow::StaticMemo1),
-                            {memo.X, memo.Y}, {"Tstaticmemoform", page++, memo.Page},
-                            {{std::string(memo.Text), std::string()}}),
-                      {memo.Width, memo.Height}));
+        rows.push_back(Resizable(Boxed(memo.Kind, memo.Name, Exact(memo.Name), memo.Row,
+                                       {memo.X, memo.Y}, {"Tstaticmemoform", page++, memo.Page},
+                                       {{std::string(memo.Text), std::string()}}),
+                                 {memo.Width, memo.Height}));
     }
 }
 
@@ -183,8 +180,7 @@ void AddMovieClips(std::vector<TEffectKindRow>& rows) {
     for (const TMovieClipNames& clip : kMovieClips) {
         // The dialog's category box and picker follow the effect list; the list alone is kept.
         TEffectKindRow row =
-            Boxed(clip.Kind, clip.Name, Prefix(clip.Line),
-                  BoundsRowOf(clip.Kind, K::MovieClip1, TEffectRow::MovieClip1), {clip.X, clip.Y},
+            Boxed(clip.Kind, clip.Name, Prefix(clip.Line), clip.Row, {clip.X, clip.Y},
                   {"TMovieClipform", page++, clip.Page}, {{std::string(clip.List), int32_t{0}}});
         row.ChosenBy = clip.List;
         rows.push_back(std::move(row));

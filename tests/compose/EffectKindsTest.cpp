@@ -90,6 +90,18 @@ TEST(EffectKindsTest, RowsStandInTheOrderOfTheirKinds) {
     }
 }
 
+TEST(EffectKindsTest, NumberedKindsByTheirNumber) {
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_EQ(EffectKind(StaticTextKind(n)).Name, "Static Text" + std::to_string(n));
+        EXPECT_EQ(EffectKind(StaticMemoKind(n)).Name, "Static Memo" + std::to_string(n));
+    }
+    for (int slot = 1; slot <= 3; ++slot) {
+        EXPECT_EQ(EffectKind(MovieClipKind(slot)).Name, "MovieClip" + std::to_string(slot));
+        EXPECT_EQ(EffectKind(MovieClipKind(slot)).ChosenBy,
+                  slot == 1 ? "PageEffectID" : "PageEffectID" + std::to_string(slot));
+    }
+}
+
 // ---- the resize controls
 
 struct TResize {
