@@ -20,6 +20,8 @@
 #include <memory>
 #include <optional>
 
+#include "MovieStructureCheck.h"
+#include "base/FileBytes.h"
 #include "compose/DisplayZoom.h"
 #include "compose/editing/EffectSelection.h"
 #include "compose/editing/SelectionFrame.h"
@@ -117,6 +119,8 @@ class EditOnMovieTest : public QObject {
     QTemporaryDir home_;
     std::unique_ptr<TForm1> window_;
     std::vector<TDialogCall> calls_;
+    // The structural faults of every movie the window built.
+    QStringList faults_;
 };
 
 void EditOnMovieTest::initTestCase() {
@@ -139,6 +143,15 @@ void EditOnMovieTest::init() {
         return false;
     };
     calls_.clear();
+    faults_.clear();
+    connect(window_.get(), &TForm1::Rebuilt, this, [this](bool ok) {
+        const fs::path movie = fs::path(home_.path().toStdString()) / "temp.swf";
+        for (const std::string& fault :
+             ok ? brv::test::CheckMovieStructure(brv::ReadFileBytes(movie))
+                : std::vector<std::string>{}) {
+            faults_.append(QString::fromStdString(fault));
+        }
+    });
     window_->resize(1400, 900);
     window_->show();
     window_->RunStartup();
@@ -160,6 +173,7 @@ void EditOnMovieTest::init() {
 }
 
 void EditOnMovieTest::cleanup() {
+    QVERIFY2(faults_.isEmpty(), qPrintable(faults_.join(u'\n')));
     window_->UndoStack().setClean();
     window_.reset();
 }
