@@ -21,16 +21,16 @@ constexpr uint32_t kLongLengthMark = 0x3F;
 
 // Definitions and the tags that only add to a definition: what may move forward.
 constexpr uint16_t kDefinitionLikeCodes[] = {
-    TagCode::DefineShape,         TagCode::DefineShape2,       TagCode::DefineShape3,
-    TagCode::DefineShape4,        TagCode::DefineBits,         TagCode::JPEGTables,
-    TagCode::DefineBitsJPEG2,     TagCode::DefineBitsJPEG3,    TagCode::DefineBitsLossless,
-    TagCode::DefineBitsLossless2, TagCode::DefineButton,       TagCode::DefineButton2,
-    TagCode::DefineButtonSound,   TagCode::DefineButtonCxform, TagCode::DefineFont,
-    TagCode::DefineFont2,         TagCode::DefineFont3,        TagCode::DefineFontInfo,
+    TagCode::DefineShape,         TagCode::DefineShape2,         TagCode::DefineShape3,
+    TagCode::DefineShape4,        TagCode::DefineBits,           TagCode::JPEGTables,
+    TagCode::DefineBitsJPEG2,     TagCode::DefineBitsJPEG3,      TagCode::DefineBitsLossless,
+    TagCode::DefineBitsLossless2, TagCode::DefineButton,         TagCode::DefineButton2,
+    TagCode::DefineButtonSound,   TagCode::DefineButtonCxform,   TagCode::DefineFont,
+    TagCode::DefineFont2,         TagCode::DefineFont3,          TagCode::DefineFontInfo,
     TagCode::DefineFontInfo2,     TagCode::DefineFontAlignZones, TagCode::CSMTextSettings,
-    TagCode::DefineText,          TagCode::DefineText2,        TagCode::DefineEditText,
-    TagCode::DefineSound,         TagCode::DefineSprite,       TagCode::DefineMorphShape,
-    TagCode::DefineMorphShape2,   TagCode::DefineVideoStream,  TagCode::DefineScalingGrid,
+    TagCode::DefineText,          TagCode::DefineText2,          TagCode::DefineEditText,
+    TagCode::DefineSound,         TagCode::DefineSprite,         TagCode::DefineMorphShape,
+    TagCode::DefineMorphShape2,   TagCode::DefineVideoStream,    TagCode::DefineScalingGrid,
 };
 
 // For each tag code: whether the ID tables list fields of it, and whether it may move.
