@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "base/MessageText.h"
 #include "compose/CompositionSteps.h"
 #include "compose/LayerList.h"
 #include "compose/slideshow/PhotoCache.h"
@@ -86,7 +87,7 @@ TBuildResult MakeButtonClick(TProject& project, const TBuildEnvironment& environ
         BuildAndWrite(project, environment, state, random, result.MovieFile);
     } catch (const std::exception& e) {
         state.ForgetMovieObjects();
-        environment.Reporter.Report(e.what());
+        environment.Reporter.Report(FailureMessage(e, "to build the movie"));
         result.LayerList = state.LayerList;
         return result;
     }
