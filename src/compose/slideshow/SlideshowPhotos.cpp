@@ -1,4 +1,5 @@
 #include "compose/slideshow/SlideshowPhotos.h"
+#include "compose/UserFileMessage.h"
 
 #include "base/BrvError.h"
 #include "base/FileBytes.h"
@@ -54,7 +55,8 @@ std::optional<TMoviePhoto> AddSlideshowPhoto(TBuildContext& context, const std::
                                              int number, TPhotoImages& images) {
     const std::optional<std::filesystem::path> file = FindPreviewPicture(context.Folder, line);
     if (!file) {
-        context.Reporter.Report(FileNotFoundMessage(line));
+        context.Reporter.Report(
+            UnusableUserFileMessage(context.Folder, line, TAssetFolder::Photos));
         return std::nullopt;
     }
     std::shared_ptr<const TPreparedPhoto> photo;
