@@ -8,6 +8,7 @@
 #include "compose/CompositionSteps.h"
 #include "compose/LayerList.h"
 #include "compose/slideshow/PhotoCache.h"
+#include "flash/FlashFont.h"
 #include "flash/FlashMovie.h"
 #include "media/font/FontEngine.h"
 #include "project/Project.h"
@@ -29,6 +30,23 @@ TPhotoCache& TBuildEnvironment::Photos() const {
     if (!photos_)
         photos_ = std::make_unique<TPhotoCache>();
     return *photos_;
+}
+
+std::string FontReplacedMessage(const std::string& wanted, const std::string& used) {
+    return "Warning: the font \"" + MessageValue(wanted) + "\" is not installed; \"" + used +
+           "\" is used in its place";
+}
+
+void TBuildEnvironment::ReportFontReplacements(const TFlashMovie& movie) const {
+    if (!fonts_) {
+        return;
+    }
+    for (const TFlashFont* font : movie.Fonts) {
+        const std::optional<std::string> used = fonts_->ReplacementFor(font->Name);
+        if (used && announcedFonts_.insert(font->Name).second) {
+            Reporter.Report(FontReplacedMessage(font->Name, *used));
+        }
+    }
 }
 
 namespace {
@@ -72,6 +90,7 @@ void BuildAndWrite(TProject& project, const TBuildEnvironment& environment, TBui
     Compose(context);
     BuildAnimatedText(context);
     FinishMovie(context);
+    environment.ReportFontReplacements(*movie);
     WriteMovieFile(*movie, file);
     state.ForgetMovieObjects();
 }

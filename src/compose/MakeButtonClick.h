@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 
 namespace brv {
 
+class TFlashMovie;
 class TFontEngine;
 class TPhotoCache;
 class TProject;
@@ -36,6 +38,10 @@ struct TBuildEnvironment {
     // The font engine of the builds: opened on first use and kept, so that every rebuild reuses
     // the faces it has opened. FontError when no font system can be initialised.
     TFontEngine& Fonts() const;
+    // Warns through the reporter about each font of the movie that is not installed, naming the
+    // face used in its place; each font once in the environment's life, so a designer says it
+    // once, not at every rebuild.
+    void ReportFontReplacements(const TFlashMovie& movie) const;
     // The slideshow's prepared photos, kept across rebuilds (see PhotoCache.h).
     TPhotoCache& Photos() const;
     const TProgramFolder& Folder;
@@ -51,6 +57,7 @@ struct TBuildEnvironment {
 
   private:
     mutable std::unique_ptr<TFontEngine> fonts_;
+    mutable std::set<std::string, std::less<>> announcedFonts_;
     mutable std::unique_ptr<TPhotoCache> photos_;
 };
 
@@ -59,6 +66,9 @@ struct TBuildResult {
     std::filesystem::path MovieFile;  // temp.swf
     std::vector<std::string> LayerList;
 };
+
+// The message of a font replaced by a fallback face.
+std::string FontReplacedMessage(const std::string& wanted, const std::string& used);
 
 TBuildResult MakeButtonClick(TProject& project, const TBuildEnvironment& environment,
                              TBuildState& state, TRandomSource& random);
