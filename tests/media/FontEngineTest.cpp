@@ -228,8 +228,12 @@ TEST(FontScaleTest, FontUnitsRoundHalfUpAndEmExtentsRoundHalfToEven) {
     struct TScale {
         int32_t Value, Size, Expected;
     };
-    for (const TScale& c : {TScale{1024, 240, 240}, TScale{100, 512, 50}, TScale{1, 512, 0},
-                            TScale{3, 512, 2}, TScale{5, 512, 2}, TScale{1144, 12, 13}}) {
+    for (const TScale& c :
+         {TScale{1024, 240, 240}, TScale{100, 512, 50}, TScale{1, 512, 0}, TScale{3, 512, 2},
+          TScale{5, 512, 2}, TScale{1144, 12, 13},
+          // beyond 32 bits: the widest extent, never a wrapped one
+          TScale{INT32_MAX, INT32_MAX, INT32_MAX}, TScale{INT32_MAX, 16777216, INT32_MAX},
+          TScale{-INT32_MAX, 16777216, INT32_MIN}}) {
         EXPECT_EQ(ScaleFromEm(c.Value, c.Size), c.Expected) << c.Value << " at " << c.Size;
     }
 }
