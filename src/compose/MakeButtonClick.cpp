@@ -28,7 +28,7 @@ TFontEngine& TBuildEnvironment::Fonts() const {
 
 TPhotoCache& TBuildEnvironment::Photos() const {
     if (!photos_)
-        photos_ = std::make_unique<TPhotoCache>();
+        photos_ = std::make_unique<TPhotoCache>(PhotoFileIdentity);
     return *photos_;
 }
 

@@ -16,6 +16,7 @@
 #include "compose/BuildReporter.h"
 #include "compose/BuildState.h"
 #include "compose/RandomSource.h"
+#include "compose/slideshow/PhotoCache.h"
 #include "project/ProductSettings.h"
 #include "project/ProgramFolder.h"
 #include "project/catalogue/EffectCatalogue.h"
@@ -24,7 +25,6 @@ namespace brv {
 
 class TFlashMovie;
 class TFontEngine;
-class TPhotoCache;
 class TProject;
 
 using TBuildClock = std::function<std::chrono::system_clock::time_point()>;
@@ -51,6 +51,9 @@ struct TBuildEnvironment {
     TBuildClock Clock = [] { return std::chrono::system_clock::now(); };
     // ... unless a fixed seed is given (tests).
     std::optional<uint32_t> FixedSeed;
+    // Whether the photo cache takes a photo file whose size, times and inode are unchanged as
+    // unchanged (see PhotoCache.h); set before the first build.
+    TFileIdentity PhotoFileIdentity = TFileIdentity::Trusted;
     // The caption of a movie-clip slot's effect (slot 1 to 3, item index), for the layer list.
     std::function<std::string(int slot, int32_t index)> MovieClipCaption =
         [](int slot, int32_t index) { return std::string(EffectCaption(slot, index)); };

@@ -25,16 +25,8 @@ TPhotoRecipe RecipeOf(const TProject& project) {
 std::shared_ptr<const TPreparedPhoto> PreparedPhoto(TBuildContext& context,
                                                     const std::filesystem::path& file,
                                                     const TPhotoRecipe& recipe) {
-    const std::vector<uint8_t> bytes = ReadFileBytes(file);
-    const std::string name = file.string();
-    return context.Photos.Get(bytes, recipe, [&] {
-        const TRgbPicture fitted =
-            FitPhoto(bytes, name, {recipe.BoxWidth, recipe.BoxHeight}, recipe.Crop);
-        TPreparedPhoto photo;
-        photo.Jpeg = EncodeJpeg(fitted, name, recipe.Quality);
-        photo.Width = static_cast<uint16_t>(fitted.Width);
-        photo.Height = static_cast<uint16_t>(fitted.Height);
-        return photo;
+    return context.Photos.GetFile(file, recipe, [&](std::span<const uint8_t> bytes) {
+        return PrepareFittedPhoto(bytes, file.string(), recipe);
     });
 }
 
