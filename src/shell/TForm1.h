@@ -34,6 +34,7 @@ class QWebEngineView;
 
 namespace brv {
 
+class TFlashEditorPage;
 class TShockwaveFlashEx;
 struct TBuildEnvironment;
 
@@ -85,14 +86,13 @@ class TForm1 : public QMainWindow {
     void StartPickerRead();
     void BuildMenu();
     QWidget* BuildGallery();
-    QWidget* BuildFlashEditor();
+    void ConnectEditorPage();
     QWidget* BuildHtmlEditor();
     void BuildWaitingPanel();
     void ShowWaiting(const QString& caption);
     void HideWaiting();
     void ShowSamples1Click();
     void gude1Click();
-    void suiButton1Click();
     void LoadProjectDialog();
     bool SaveProjectCommand();
     bool SaveProjectAsDialog();
@@ -104,7 +104,14 @@ class TForm1 : public QMainWindow {
     void ShowError(const QString& what, const QString& detail);
     // Loads into the project and records the change as one step; restores the project on failure.
     bool LoadInto(const std::filesystem::path& file, const QString& stepText);
-    void RecordChange(const TProject& before, const QString& text);
+    // The one way to change the project. `change` works on the project and returns false when
+    // it was given up (a dialog's Cancel). Otherwise the values it altered become one undo step
+    // named `label` (steps of one mergeId >= 0 merge, as the key presses of one nudge) and the
+    // movie is rebuilt. A change that throws leaves the project as it was and shows `failure`
+    // with the reason. True when the change ran.
+    using TProjectChange = std::function<bool(TProject&)>;
+    bool ChangeProject(const QString& label, const TProjectChange& change, const QString& failure,
+                       int mergeId = -1);
     void displayzoomChange(int item);
     QWebEngineView* Browser();
     void RegeneratePages(const TBuildEnvironment& environment);
@@ -124,15 +131,13 @@ class TForm1 : public QMainWindow {
     bool startupDone_ = false;
     bool building_ = false;
 
+    TFlashEditorPage* editorPage_ = nullptr;
     TShockwaveFlashEx* FlashPlayer_ = nullptr;
     QTabWidget* suiPageControl2_ = nullptr;  // the gallery
     QTabWidget* suipagecontrol1_ = nullptr;  // Flash Editor / Html Editor
     QPushButton* showsamplebutton_ = nullptr;
     QFrame* flashplayerbuliding_ = nullptr;
     QLabel* flashplayerbulidinglabel_ = nullptr;
-    QListWidget* LayerListbox_ = nullptr;
-    QComboBox* displayzoom_ = nullptr;
-    QLabel* mousexy_ = nullptr;
     QListWidget* HtmlTemplateid_ = nullptr;
     QButtonGroup* htmlPages_ = nullptr;
     QWebEngineView* WebBrowser1_ = nullptr;
