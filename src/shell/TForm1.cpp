@@ -31,9 +31,9 @@
 #include <chrono>
 #include <exception>
 
+#include "compose/DisplayZoom.h"
 #include "compose/MakeButtonClick.h"
 #include "compose/PreviewPicture.h"
-#include "editor/DisplayZoom.h"
 #include "editor/TFlashEditorPage.h"
 #include "editor/TShockwaveFlashEx.h"
 #include "project/GalleryTemplates.h"
@@ -131,7 +131,7 @@ TForm1::TForm1(const TProgramFolder& folder, QWidget* parent)
     folder_.EnsureTempFolder();
     StartPickerRead();
     // The player page opens now, while the pickers are read.
-    editorPage_ = new TFlashEditorPage(project_, folder_.Root() / "ruffle");
+    editorPage_ = new TFlashEditorPage(project_, state_.Bounds, folder_.Root() / "ruffle");
     FlashPlayer_ = &editorPage_->FlashPlayer();
 
     auto* central = new QWidget(this);
@@ -421,6 +421,7 @@ bool TForm1::MakeButtonClick() {
         return false;
     }
     building_ = true;
+    editorPage_->BuildStarted();
     ShowWaiting(QStringLiteral("Building SWF"));
     TMessageCollector reporter;
     TBuildEnvironment environment(folder_, reporter);
@@ -442,12 +443,8 @@ bool TForm1::MakeButtonClick() {
                                    : QStringLiteral("The movie could not be built."),
                   reporter.Messages.join(u'\n'));
     }
-    editorPage_->ShowZoom(project_.GetIndex("displayzoom"));
+    editorPage_->BuildFinished(result.Succeeded, result.LayerList);
     if (result.Succeeded) {
-        editorPage_->ShowLayers(result.LayerList);
-        FlashPlayer_->SetMovieSize(
-            {project_.GetNumber("SWFWidth"), project_.GetNumber("SWFHeight")});
-        FlashPlayer_->SetDisplayZoom(project_.GetIndex("displayzoom"));
         FlashPlayer_->BackgroundColor(0);
         FlashPlayer_->Movie(FromPath(result.MovieFile));
         RegeneratePages(environment);
@@ -510,7 +507,8 @@ void TForm1::displayzoomChange(int item) {
         return;
     }
     ChangeProject(
-        QStringLiteral("Zoom %1").arg(QString::fromLatin1(DisplayZoom(item).Caption)),
+        QStringLiteral("Zoom %1").arg(QString::fromLatin1(
+            item < kDisplayZoomCount ? kDisplayZooms[item].Caption : kFitZoomCaption)),
         [item](TProject& project) {
             project.SetIndex("displayzoom", item);
             return true;
