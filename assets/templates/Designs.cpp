@@ -90,11 +90,16 @@ bool IsSoftTheme(const TRecipe& recipe) {
     });
 }
 
+// The lighter end of a light effect's night ground.
+uint32_t LitGround(const TEffectFacts& effect) {
+    return gen::Lighter(gen::HueShift(effect.Ground, 25), 0.16);
+}
+
 // Text colours against the ground: a light accent on dark grounds, a deep one on light grounds.
 TColours ChooseColours(const TEffectFacts& effect, int sibling) {
     const auto& p = effect.Palette;
     const uint32_t light = p.back(), mid = p[p.size() / 2], deep = p.front();
-    const uint32_t ground = effect.Ground;
+    const uint32_t ground = effect.DarkStage ? LitGround(effect) : effect.Ground;
     const bool dark = RelativeLuminance(ground) < 0.2;
     TColours colours{ground, 0, 0, 0};
     if (dark) {
@@ -119,13 +124,21 @@ int32_t Margin(int32_t height) {
     return height <= 60 ? 8 : 16;
 }
 
-void SetStage(TProject& p, const TStage& stage, const TEffectFacts& effect) {
+void SetStage(TProject& p, const TStage& stage, const TEffectFacts& effect, int sibling) {
     p.SetNumber("SWFWidth", stage.Width);
     p.SetNumber("SWFHeight", stage.Height);
     p.SetNumber("SpeedFPS", kFramesPerSecond);
     p.SetNumber("photoquality", kJpegQuality);
     p.SetBool("PageBackGroundSolidEnabled", true);
     p.SetColor("PageBackGroundSolidColor", WindowsColour(effect.Ground));
+    if (effect.DarkStage) {
+        // The night behind a light effect, in depth rather than one flat colour.
+        p.SetBool("PageBackGroundGradientEnabled", true);
+        p.SetColor("PageBackGroundGradientStartColor", WindowsColour(LitGround(effect)));
+        p.SetColor("PageBackGroundGradientEndColor", WindowsColour(effect.Ground));
+        p.SetIndex("PageBackGroundGradientType", sibling % 2 ? 5 : 0);
+        p.SetNumber("PageBackGroundGradientRotation", 90);
+    }
     p.SetIndex("PageEffectID", effect.Index);
     // The effect covers the stage: scaled to its larger ratio and centred.
     const double scale = std::max(static_cast<double>(stage.Width) / effect.Width,
@@ -163,10 +176,27 @@ struct TBlock {
     int32_t SubWidth = 0, ActionWidth = 0, TextHeight = 0;
 };
 
+void MeasureBlock(TBlock& b, TTypeSetter& type) {
+    b.HeadWidth = type.WidestLine(b.Display, b.Headline);
+    b.LineHeight = type.Measure(b.Display, b.Headline.front()).second;
+    b.HeadHeight = b.LineHeight * static_cast<int32_t>(b.Headline.size());
+    b.SubWidth = type.Measure(b.Text, b.Subline).first;
+    b.ActionWidth = b.Action.empty() ? 0 : type.Measure(b.Text, b.Action).first;
+    b.TextHeight = type.Measure(b.Text, b.Subline + b.Action).second;
+}
+
+// The height of the stacked block: headline, half a line, subline, a line, call to action.
+int32_t StackHeight(const TBlock& b) {
+    return b.HeadHeight + b.TextHeight / 2 + b.TextHeight +
+           (b.Action.empty() ? 0 : 2 * b.TextHeight);
+}
+
 // Sets the type of the block: the headline as large as `headPixels` allows within `width`
-// (broken into two lines below `minHeadPoints`), the texts about a third of it.
+// (broken into two lines below `minHeadPoints`), the texts about a third of it, all smaller
+// until the stack fits `height`.
 TBlock SetType(const TRecipe& recipe, const TTypePair& pair, TTypeSetter& type, int32_t width,
-               int32_t headPixels, int32_t minHeadPoints, int32_t maxTextPoints) {
+               int32_t headPixels, int32_t minHeadPoints, int32_t maxTextPoints,
+               int32_t height = 100000) {
     TBlock b;
     b.Display = {pair.Display, PixelsToPoints(headPixels), pair.DisplayBold, false};
     b.Headline = {recipe.Headline};
@@ -178,18 +208,19 @@ TBlock SetType(const TRecipe& recipe, const TTypePair& pair, TTypeSetter& type, 
             type.FitSize({pair.Display, PixelsToPoints(headPixels), pair.DisplayBold, false},
                          b.Headline, width, 8));
     }
-    const int32_t textPoints = std::clamp(b.Display.Size * 10 / 26, 8, std::max(8, maxTextPoints));
-    b.Text = {pair.Text, textPoints, false, false};
     b.Subline = recipe.Subline;
     b.Action = recipe.Action;
-    b.Text.Size = type.FitSize(b.Text, {b.Subline, b.Action}, width, 7);
-    b.HeadWidth = type.WidestLine(b.Display, b.Headline);
-    b.LineHeight = type.Measure(b.Display, b.Headline.front()).second;
-    b.HeadHeight = b.LineHeight * static_cast<int32_t>(b.Headline.size());
-    b.SubWidth = type.Measure(b.Text, b.Subline).first;
-    b.ActionWidth = b.Action.empty() ? 0 : type.Measure(b.Text, b.Action).first;
-    b.TextHeight = type.Measure(b.Text, b.Subline + b.Action).second;
-    return b;
+    for (;;) {
+        const int32_t textPoints =
+            std::clamp(b.Display.Size * 10 / 26, 8, std::max(8, maxTextPoints));
+        b.Text = {pair.Text, textPoints, false, false};
+        b.Text.Size = type.FitSize(b.Text, {b.Subline, b.Action}, width, 7);
+        MeasureBlock(b, type);
+        if (StackHeight(b) <= height || b.Display.Size <= 8) {
+            return b;
+        }
+        --b.Display.Size;
+    }
 }
 
 int32_t AlignedX(THAlign align, const TStage& stage, int32_t width) {
@@ -228,8 +259,7 @@ void PlaceStaticText(TProject& p, int n, const std::string& text, int32_t x, int
 void PlaceStack(TProject& p, const TBlock& b, const TStage& stage, const TComposition& c,
                 const TColours& colours) {
     const int32_t gap = b.TextHeight / 2, actionGap = b.TextHeight;
-    const int32_t height =
-        b.HeadHeight + gap + b.TextHeight + (b.Action.empty() ? 0 : actionGap + b.TextHeight);
+    const int32_t height = StackHeight(b);
     int32_t y = stage.Pad;
     if (c.Position == TVPos::Middle) {
         y = (stage.Height - height) / 2;
@@ -270,37 +300,39 @@ void DesignScene(TProject& p, const TDesignInput& in, TTypeSetter& type, const T
                  const TColours& colours) {
     const TRecipe& r = in.Recipe;
     const TBlock b = SetType(r, ChoosePair(r, in.Sibling), type, stage.Width - 2 * stage.Pad,
-                             stage.Height * 13 / 100, 24, 16);
+                             stage.Height * 13 / 100, 24, 16, stage.Height - 2 * stage.Pad);
     PlaceStack(p, b, stage, Cycle(kCompositions, in.Sibling), colours);
     SetMotion(p, IsSoftTheme(r) ? kSoftEntrance : Cycle(kIntroEntrances, in.Sibling),
               static_cast<int32_t>(b.Headline.size()));
 }
 
-// Wide banners: the offer on the left, the call to action on the right.
+// Wide banners: the offer on the left (headline over subline), the call to action on the right.
 void DesignWideBanner(TProject& p, const TDesignInput& in, TTypeSetter& type, const TStage& stage,
                       const TColours& colours) {
     const TRecipe& r = in.Recipe;
     const TTypePair& pair = ChoosePair(r, in.Sibling);
-    TBlock action = SetType(TRecipe{"", "", "", 0, 0, r.Action, r.Action, "", {}, 0}, pair, type,
-                            stage.Width / 4, stage.Height * 30 / 100, 6, 14);
-    const int32_t actionWidth = type.Measure(action.Text, r.Action).first;
-    const int32_t room = stage.Width - 3 * stage.Pad - actionWidth;
-    TBlock b = SetType(r, pair, type, room, stage.Height * 40 / 100, 100, 14);
+    const int32_t inner = stage.Height - 2 * stage.Pad;
+    TBlock b;
     b.Headline = {r.Headline};
+    b.Subline = r.Subline;
+    b.Display = {pair.Display, PixelsToPoints(inner * 62 / 100), pair.DisplayBold, false};
+    b.Text = {pair.Text, std::max(7, PixelsToPoints(inner * 30 / 100)), false, false};
+    const int32_t actionWidth = type.Measure(b.Text, r.Action).first;
+    const int32_t room = stage.Width - 3 * stage.Pad - actionWidth;
     b.Display.Size = type.FitSize(b.Display, b.Headline, room, 7);
-    b.Text.Size = std::min(b.Text.Size, std::max(7, b.Display.Size * 55 / 100));
     b.Text.Size = type.FitSize(b.Text, {r.Subline}, room, 7);
-    b.HeadWidth = type.WidestLine(b.Display, b.Headline);
-    b.HeadHeight = type.Measure(b.Display, r.Headline).second;
-    b.TextHeight = type.Measure(b.Text, r.Subline).second;
-    const int32_t height = b.HeadHeight + b.TextHeight;
-    const int32_t y = (stage.Height - height) / 2;
+    MeasureBlock(b, type);
+    while (b.HeadHeight + b.TextHeight > inner && b.Display.Size > 7) {
+        --b.Display.Size;
+        MeasureBlock(b, type);
+    }
+    const int32_t y = (stage.Height - b.HeadHeight - b.TextHeight) / 2;
     PlaceHeadline(p, b, THAlign::Left, stage.Pad, y, colours.Headline);
     p.SetFont("Description1Font", b.Text);
     PlaceStaticText(p, 1, r.Subline, stage.Pad, y + b.HeadHeight, colours.Body);
-    const int32_t actionHeight = type.Measure(b.Text, r.Action).second;
-    PlaceStaticText(p, 2, r.Action, stage.Width - stage.Pad - type.Measure(b.Text, r.Action).first,
-                    (stage.Height - actionHeight) / 2, colours.Action);
+    const auto [w, h] = type.Measure(b.Text, r.Action);
+    PlaceStaticText(p, 2, r.Action, stage.Width - stage.Pad - w, (stage.Height - h) / 2,
+                    colours.Action);
     SetMotion(p, Cycle(kBannerEntrances, in.Sibling), 1);
 }
 
@@ -312,7 +344,8 @@ void DesignBanner(TProject& p, const TDesignInput& in, TTypeSetter& type, const 
     }
     const TRecipe& r = in.Recipe;
     const TBlock b = SetType(r, ChoosePair(r, in.Sibling), type, stage.Width - 2 * stage.Pad,
-                             std::min(stage.Width, stage.Height) * 18 / 100, 20, 14);
+                             std::min(stage.Width, stage.Height) * 18 / 100, 20, 14,
+                             stage.Height - 2 * stage.Pad);
     constexpr TComposition kBoxes[] = {{THAlign::Centre, TVPos::Middle},
                                        {THAlign::Left, TVPos::Upper},
                                        {THAlign::Centre, TVPos::Upper}};
@@ -330,30 +363,40 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     return parts;
 }
 
-// The site's pages: Home and the recipe's page names, each with a topic of its own.
-void SetPages(TProject& p, const TRecipe& r, const std::vector<std::string>& pages) {
+// The site's pages: Home and the recipe's page names, each with a topic of its own; the home page
+// says the welcome.
+void SetPages(TProject& p, const TRecipe& r, const std::vector<std::string>& pages,
+              const std::string& welcome) {
     for (size_t i = 0; i < pages.size(); ++i) {
         const std::string n = std::to_string(i + 1);
         p.SetText("ButtonLocalwebpagetitle" + n, pages[i] + " - " + r.Headline);
         p.SetBool("buttoncreatewebpagecheckbox" + n, true);
+        const std::string topic = i == 0 ? r.Headline : pages[i];
         const std::string text =
-            i == 0 ? r.Subline : pages[i] + " at " + r.Headline + ": " + r.Subline + ".";
-        p.SetMemo("HTMLMemoXML" + n, "<HtmlTopic" + n + "_1>" + pages[i] + "</HtmlTopic" + n +
+            i == 0 ? welcome : pages[i] + " at " + r.Headline + ": " + r.Subline + ".";
+        p.SetMemo("HTMLMemoXML" + n, "<HtmlTopic" + n + "_1>" + topic + "</HtmlTopic" + n +
                                          "_1>\r\n<HtmlMemo" + n + "_1>" + text + "</HtmlMemo" + n +
                                          "_1>");
     }
 }
 
-// Lays out the navigation: a row under the header, or a column at the left.
-int32_t PlaceButtons(TProject& p, const std::vector<std::string>& pages, const TStage& stage,
-                     int32_t top, bool column, const TTypePair& pair, TTypeSetter& type,
-                     int sibling, uint32_t captionColour) {
+struct TButtonRow {
+    int32_t Width = 0, Height = 0;  // of one button
+    int32_t Length = 0;             // of the whole row or column
+};
+
+// The navigation: one button per page in a row (or a column), zoomed to fit `room` and `height`,
+// its captions as large as the buttons' faces allow.
+TButtonRow PlaceButtons(TProject& p, const std::vector<std::string>& pages, int32_t x, int32_t y,
+                        int32_t room, int32_t height, bool column, const TTypePair& pair,
+                        TTypeSetter& type, int sibling) {
     const TButtonStyle& style = Cycle(kSiteButtons, sibling);
     const auto n = static_cast<int32_t>(pages.size());
     constexpr int32_t kStep = 8;
-    const int32_t zoom = column ? 100
-                                : std::min(100, (stage.Width - 2 * stage.Pad - (n - 1) * kStep) *
-                                                    100 / (n * style.Width));
+    int32_t zoom = std::min(100, height * 100 / style.Height);
+    if (!column) {
+        zoom = std::min(zoom, (room - (n - 1) * kStep) * 100 / (n * style.Width));
+    }
     const int32_t w = style.Width * zoom / 100, h = style.Height * zoom / 100;
     TFontValue caption{pair.Text, 10, true, false};
     caption.Size = std::min(type.FitSize(caption, pages, w - 12, 6), PixelsToPoints(h * 55 / 100));
@@ -363,38 +406,70 @@ int32_t PlaceButtons(TProject& p, const std::vector<std::string>& pages, const T
         p.SetText("buttontext" + k, pages[static_cast<size_t>(i)]);
     }
     p.SetFont("buttonfont", caption);
-    p.SetColor("buttonfontcolor", WindowsColour(captionColour));
+    p.SetColor("buttonfontcolor", WindowsColour(kWhite));
     p.SetIndex("buttontextHV", column ? 1 : 0);
     p.SetNumber("buttontextstep", kStep);
     p.SetNumber("buttonzoom1", zoom);
-    const int32_t rowWidth = n * w + (n - 1) * kStep;
-    p.SetNumber("buttonx1", column || sibling % 2 ? stage.Pad : (stage.Width - rowWidth) / 2);
-    p.SetNumber("buttony1", top);
-    return column ? w : top + h;
+    p.SetNumber("buttonx1", x);
+    p.SetNumber("buttony1", y);
+    return {w, h, column ? n * h + (n - 1) * kStep : n * w + (n - 1) * kStep};
 }
 
-void DesignSite(TProject& p, const TDesignInput& in, TTypeSetter& type, const TStage& stage,
-                const TColours& colours) {
+// A header strip: the name with its subline in the first row, the navigation in the second.
+void DesignHeaderSite(TProject& p, const TDesignInput& in, TTypeSetter& type, const TStage& stage,
+                      const TColours& colours, const std::vector<std::string>& pages) {
     const TRecipe& r = in.Recipe;
-    std::vector<std::string> pages = {"Home"};
-    for (const std::string& page : Split(r.Action, '|')) {
-        pages.push_back(page);
-    }
-    SetPages(p, r, pages);
+    const TTypePair& pair = ChoosePair(r, in.Sibling);
+    const int32_t inner = stage.Height - 2 * stage.Pad;
+    const int32_t rowHeight = inner * 45 / 100, gap = inner / 10;
+    TBlock b;
+    b.Headline = {r.Headline};
+    b.Subline = r.Subline;
+    b.Display = {pair.Display, PixelsToPoints(rowHeight), pair.DisplayBold, false};
+    b.Text = {pair.Text, std::max(7, PixelsToPoints(rowHeight * 55 / 100)), false, false};
+    const int32_t room = stage.Width - 2 * stage.Pad;
+    b.Display.Size = type.FitSize(b.Display, b.Headline, room * 55 / 100, 7);
+    b.Text.Size = type.FitSize(b.Text, {r.Subline}, room * 40 / 100, 7);
+    MeasureBlock(b, type);
+    const THAlign align = in.Sibling % 2 ? THAlign::Left : THAlign::Centre;
+    const int32_t rowWidth = b.HeadWidth + 14 + b.SubWidth;
+    const int32_t x = AlignedX(align, stage, rowWidth);
+    PlaceHeadline(p, b, THAlign::Left, x, stage.Pad, colours.Headline);
+    p.SetFont("Description1Font", b.Text);
+    PlaceStaticText(p, 1, r.Subline, x + b.HeadWidth + 14, stage.Pad + b.HeadHeight - b.TextHeight,
+                    colours.Body);
+    const int32_t top = stage.Pad + std::max(b.HeadHeight, rowHeight) + gap;
+    const TButtonRow row = PlaceButtons(p, pages, 0, top, room, stage.Height - stage.Pad - top,
+                                        false, pair, type, in.Sibling);
+    p.SetNumber("buttonx1",
+                AlignedX(in.Sibling % 3 == 1 ? THAlign::Right : align, stage, row.Length));
+    SetMotion(p, Cycle(kSiteEntrances, in.Sibling), 1);
+}
+
+// A page-sized site: header, navigation in a row below it or a column beside the welcome memo.
+void DesignPageSite(TProject& p, const TDesignInput& in, TTypeSetter& type, const TStage& stage,
+                    const TColours& colours, const std::vector<std::string>& pages,
+                    const std::string& welcome) {
+    const TRecipe& r = in.Recipe;
     const TTypePair& pair = ChoosePair(r, in.Sibling);
     const bool column = in.Sibling % 3 == 2;
     TRecipe header = r;
     header.Action.clear();
     const TBlock b =
         SetType(header, pair, type, stage.Width - 2 * stage.Pad, stage.Height * 10 / 100, 18, 13);
-    const TComposition c{in.Sibling % 2 ? THAlign::Left : THAlign::Centre, TVPos::Upper};
-    PlaceStack(p, b, stage, c, colours);
-    const int32_t headerBottom = stage.Pad + b.HeadHeight + b.TextHeight * 3 / 2 + b.TextHeight;
-    const int32_t edge =
-        PlaceButtons(p, pages, stage, headerBottom + 12, column, pair, type, in.Sibling, kWhite);
-    // The welcome memo in the calm area below the navigation (or beside the column).
-    const int32_t memoX = column ? stage.Pad + edge + 20 : stage.Pad;
-    const int32_t memoY = column ? headerBottom + 12 : edge + 20;
+    const THAlign align = in.Sibling % 2 ? THAlign::Left : THAlign::Centre;
+    PlaceStack(p, b, stage, {align, TVPos::Upper}, colours);
+    const int32_t top = stage.Pad + StackHeight(b) + 14;
+    const int32_t room = stage.Width - 2 * stage.Pad;
+    const TButtonRow row =
+        PlaceButtons(p, pages, stage.Pad, top, room, 36, column, pair, type, in.Sibling);
+    if (!column) {
+        p.SetNumber("buttonx1", AlignedX(align, stage, row.Length));
+    }
+    // The welcome memo in the calm area below the navigation, or beside the column.
+    const int32_t memoX = column ? stage.Pad + row.Width + 24 : stage.Pad;
+    const int32_t memoY = column ? top : top + row.Height + 20;
+    p.SetMemo("staticmemoedit1", welcome);
     p.SetNumber("staticmemoposx1", memoX);
     p.SetNumber("staticmemoposy1", memoY);
     p.SetNumber("staticmemowidth1", std::min(stage.Width - stage.Pad - memoX, 420));
@@ -402,6 +477,23 @@ void DesignSite(TProject& p, const TDesignInput& in, TTypeSetter& type, const TS
     p.SetColor("staticmemofontcolor1", WindowsColour(colours.Body));
     p.SetFont("staticmemofont", {pair.Text, 11, false, false});
     SetMotion(p, Cycle(kSiteEntrances, in.Sibling), static_cast<int32_t>(b.Headline.size()));
+}
+
+void DesignSite(TProject& p, const TDesignInput& in, TTypeSetter& type, const TStage& stage,
+                const TColours& colours) {
+    const TRecipe& r = in.Recipe;
+    const size_t split = r.Action.find("||");
+    const std::string welcome = split == std::string::npos ? "" : r.Action.substr(split + 2);
+    std::vector<std::string> pages = {"Home"};
+    for (const std::string& page : Split(r.Action.substr(0, split), '|')) {
+        pages.push_back(page);
+    }
+    SetPages(p, r, pages, welcome);
+    if (stage.Height <= 120) {
+        DesignHeaderSite(p, in, type, stage, colours, pages);
+    } else {
+        DesignPageSite(p, in, type, stage, colours, pages, welcome);
+    }
 }
 
 void DesignAlbum(TProject& p, const TDesignInput& in, TTypeSetter& type, const TStage& stage,
@@ -478,7 +570,7 @@ TProject MakeDesign(const TDesignInput& in, TTypeSetter& type) {
         const TEffectFacts effect = EffectFactsOf(r.Effect);
         const TStage stage = StageOf(r, effect);
         TProject project;
-        SetStage(project, stage, effect);
+        SetStage(project, stage, effect, in.Sibling);
         design(project, in, type, stage, ChooseColours(effect, in.Sibling));
         for (const auto& [name, value] : r.Overrides) {
             ApplyOverride(project, name, value);

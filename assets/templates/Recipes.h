@@ -6,7 +6,8 @@
 //   name  preset  effect  size  headline  subline  action  [control=value ...]
 // `effect` is the caption of the slot-1 effect; `size` is "-" for the size the effect was designed
 // for, else WIDTHxHEIGHT; `action` is the call to action (for a site: its page names, joined by
-// '|'). An override's value is written as the control's kind reads it (ApplyOverride).
+// '|', then "||" and its welcome paragraph). An override's value is written as the control's
+// kind reads it (ApplyOverride).
 #include <filesystem>
 #include <string>
 #include <utility>

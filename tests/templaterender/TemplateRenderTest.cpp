@@ -1,6 +1,6 @@
 // Every template of the gallery, built as a click on its card builds it and played by the real
 // player (one batch for all): it builds without a message, its movie is valid, it plays without
-// an error and is not blank, and its design passes the design check. A second movie of each, with
+// an error and is not blank (the harness checks the structure of every movie it plays), and its design passes the design check. A second movie of each, with
 // every text blanked, shows what the player draws behind the texts.
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@
 
 #include <unistd.h>
 
-#include "MovieStructureCheck.h"
 #include "PlayerHarness.h"
 #include "TemplateBuild.h"
 #include "base/FileBytes.h"
@@ -92,7 +91,8 @@ class TemplateRenderTest : public ::testing::Test {
                 runs_.push_back(std::move(run));
             }
         }
-        results_ = RenderMovies(jobs);
+        // The harness checks the structure of every movie (both of each template) first.
+        results_ = test::RenderMovies(jobs);
     }
 
     static void TearDownTestSuite() {
@@ -135,9 +135,6 @@ TEST_F(TemplateRenderTest, EveryTemplateBuildsPlaysAndPassesTheDesignCheck) {
             f.push_back("build message: " + message);
         }
         if (run.Built.Succeeded) {
-            for (const std::string& fault : CheckMovieStructure(run.Built.Movie)) {
-                f.push_back("structure: " + fault);
-            }
             const RenderResult& design = results_.at(run.Job);
             const RenderResult& behind = results_.at(run.Job + 1);
             if (!design.ok || !behind.ok) {

@@ -186,11 +186,14 @@ std::vector<std::string> CheckTextContrast(const TDesignFacts& facts, const TDes
                                                                       : rules.SmallTextContrast;
         const double ratio = TextContrastInBox(behind, text.Box, text.Rgb, rules.ContrastSlack);
         if (ratio < needed) {
-            char line[160];
+            // What white and near-black letters would reach there, for whoever fixes it.
+            const double light = TextContrastInBox(behind, text.Box, 0xFFFFFF, rules.ContrastSlack),
+                         dark = TextContrastInBox(behind, text.Box, 0x15181E, rules.ContrastSlack);
+            char line[200];
             std::snprintf(line, sizeof line,
-                          "%s: contrast %.2f:1 against what lies behind it, "
-                          "%.1f:1 needed",
-                          text.Name.c_str(), ratio, needed);
+                          "%s: contrast %.2f:1 against what lies behind it, %.1f:1 needed "
+                          "(#FFFFFF reaches %.2f:1, #15181E %.2f:1)",
+                          text.Name.c_str(), ratio, needed, light, dark);
             findings.emplace_back(line);
         }
     }
