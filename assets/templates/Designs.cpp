@@ -317,8 +317,8 @@ void DesignWideBanner(TProject& p, const TDesignInput& in, TTypeSetter& type, co
     b.Subline = r.Subline;
     b.Display = {pair.Display, PixelsToPoints(inner * 62 / 100), pair.DisplayBold, false};
     b.Text = {pair.Text, std::max(7, PixelsToPoints(inner * 30 / 100)), false, false};
-    const int32_t actionWidth = type.Measure(b.Text, r.Action).first;
-    const int32_t room = stage.Width - 3 * stage.Pad - actionWidth;
+    b.Text.Size = type.FitSize(b.Text, {r.Action}, stage.Width * 15 / 100, 7);
+    const int32_t room = stage.Width * 66 / 100 - stage.Pad;
     b.Display.Size = type.FitSize(b.Display, b.Headline, room, 7);
     b.Text.Size = type.FitSize(b.Text, {r.Subline}, room, 7);
     MeasureBlock(b, type);
@@ -330,10 +330,45 @@ void DesignWideBanner(TProject& p, const TDesignInput& in, TTypeSetter& type, co
     PlaceHeadline(p, b, THAlign::Left, stage.Pad, y, colours.Headline);
     p.SetFont("Description1Font", b.Text);
     PlaceStaticText(p, 1, r.Subline, stage.Pad, y + b.HeadHeight, colours.Body);
+    // On the banner's own button, which its art draws at about four fifths of its width.
     const auto [w, h] = type.Measure(b.Text, r.Action);
-    PlaceStaticText(p, 2, r.Action, stage.Width - stage.Pad - w, (stage.Height - h) / 2,
-                    colours.Action);
+    PlaceStaticText(p, 2, r.Action,
+                    std::min(stage.Width * 79 / 100 - w / 2, stage.Width - stage.Pad - w),
+                    (stage.Height - h) / 2, colours.Action);
     SetMotion(p, Cycle(kBannerEntrances, in.Sibling), 1);
+}
+
+// Tall banners: the headline word by word in lines at the top, the call to action at the foot.
+void DesignTallBanner(TProject& p, const TDesignInput& in, TTypeSetter& type, const TStage& stage,
+                      const TColours& colours) {
+    const TRecipe& r = in.Recipe;
+    const TTypePair& pair = ChoosePair(r, in.Sibling);
+    const int32_t room = stage.Width - 2 * stage.Pad;
+    TBlock b;
+    b.Display = {pair.Display, PixelsToPoints(stage.Width * 22 / 100), pair.DisplayBold, false};
+    b.Headline = WrapLines(type, b.Display, r.Headline, room);
+    b.Display.Size = type.FitSize(b.Display, b.Headline, room, 8);
+    b.Subline = r.Subline;
+    b.Action = r.Action;
+    b.Text = {pair.Text, 10, false, false};
+    const std::vector<std::string> sub = WrapLines(type, b.Text, r.Subline, room);
+    b.Text.Size =
+        type.FitSize(b.Text, std::vector<std::string>(sub.begin(), sub.begin() + 1), room, 7);
+    MeasureBlock(b, type);
+    const int32_t top = stage.Pad + stage.Height / 12;
+    PlaceHeadline(p, b, THAlign::Centre, AlignedX(THAlign::Centre, stage, b.HeadWidth), top,
+                  colours.Headline);
+    p.SetFont("Description1Font", b.Text);
+    int32_t y = top + b.HeadHeight + b.TextHeight;
+    for (size_t i = 0; i < sub.size() && i < 2; ++i) {
+        PlaceStaticText(p, static_cast<int>(i) + 1, sub[i],
+                        AlignedX(THAlign::Centre, stage, type.Measure(b.Text, sub[i]).first), y,
+                        colours.Body);
+        y += b.TextHeight * 13 / 10;
+    }
+    PlaceStaticText(p, 3, r.Action, AlignedX(THAlign::Centre, stage, b.ActionWidth),
+                    stage.Height - stage.Pad - stage.Height / 10 - b.TextHeight, colours.Action);
+    SetMotion(p, Cycle(kBannerEntrances, in.Sibling), static_cast<int32_t>(b.Headline.size()));
 }
 
 void DesignBanner(TProject& p, const TDesignInput& in, TTypeSetter& type, const TStage& stage,
@@ -342,7 +377,15 @@ void DesignBanner(TProject& p, const TDesignInput& in, TTypeSetter& type, const 
         DesignWideBanner(p, in, type, stage, colours);
         return;
     }
+    if (stage.Height > 2 * stage.Width) {
+        DesignTallBanner(p, in, type, stage, colours);
+        return;
+    }
     const TRecipe& r = in.Recipe;
+    if (stage.Height > 2 * stage.Width) {
+        DesignTallBanner(p, in, type, stage, colours);
+        return;
+    }
     const TBlock b = SetType(r, ChoosePair(r, in.Sibling), type, stage.Width - 2 * stage.Pad,
                              std::min(stage.Width, stage.Height) * 18 / 100, 20, 14,
                              stage.Height - 2 * stage.Pad);
@@ -526,6 +569,7 @@ void DesignAlbum(TProject& p, const TDesignInput& in, TTypeSetter& type, const T
     p.SetIndex("photoborderindex", 3 + in.Sibling % 11);
     p.SetIndex("slideshoweffect", 1 + in.Sibling % 7);
     p.SetNumber("photodelay", 3);
+    p.SetIndex("photoposition", 0);  // in front of the scene
     p.SetBool("thumbcorp", true);
     p.SetBool("thumbroundrect", false);
     p.SetBool("bordernail", in.Sibling % 3 == 1);
@@ -533,7 +577,7 @@ void DesignAlbum(TProject& p, const TDesignInput& in, TTypeSetter& type, const T
     if (thumbs) {
         p.SetNumber("galleryx", stage.Width - stage.Pad - thumbColumn + 10);
         p.SetNumber("galleryy", top);
-        p.SetNumber("galleryrow", 3);
+        p.SetNumber("galleryrow", std::clamp((roomH + 6) / (50 * 3 / 4 + 6 + 10), 1, 3));
         p.SetNumber("gallerycol", 2);
         p.SetNumber("gallerythumbwidth", 50);
         p.SetNumber("galleryspace", 6);

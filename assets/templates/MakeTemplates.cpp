@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
         std::map<std::string, int> siblings;
         for (const TGalleryRecipe& item : gallery) {
             const TRecipe& recipe = *item.Recipe;
-            const brv::TProject project = MakeDesign({recipe, siblings[recipe.Preset]++}, type);
+            const brv::TProject project =
+                MakeDesign({recipe, siblings[recipe.Preset]++ + recipe.Variant}, type);
             brv::SaveProject(project, output / (recipe.Name + ".fls"));
         }
         std::printf("%zu template projects written to %s\n", gallery.size(), argv[2]);

@@ -39,8 +39,16 @@ TRecipe ReadRecipe(const std::vector<std::string>& f, const std::string& where) 
     if (f.size() < 7) {
         throw std::runtime_error(where + ": a recipe needs at least 7 fields");
     }
-    TRecipe recipe{f[0], f[1], f[2], 0, 0, f[4], f[5], f[6], {}, 0};
+    TRecipe recipe{f[0], f[1], 0, f[2], 0, 0, f[4], f[5], f[6], {}, 0};
     ReadSize(f[3], recipe, where);
+    if (const size_t plus = recipe.Preset.find('+'); plus != std::string::npos) {
+        try {
+            recipe.Variant = std::stoi(recipe.Preset.substr(plus + 1));
+        } catch (const std::exception&) {
+            throw std::runtime_error(where + ": preset \"" + recipe.Preset + "\" is not NAME+N");
+        }
+        recipe.Preset.resize(plus);
+    }
     for (size_t i = 7; i < f.size(); ++i) {
         const size_t eq = f[i].find('=');
         if (eq == std::string::npos || eq == 0) {

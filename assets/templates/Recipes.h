@@ -4,8 +4,10 @@
 //
 // recipes.tsv, tab-separated, '#' starts a comment line:
 //   name  preset  effect  size  headline  subline  action  [control=value ...]
-// `effect` is the caption of the slot-1 effect; `size` is "-" for the size the effect was designed
-// for, else WIDTHxHEIGHT; `action` is the call to action (for a site: its page names, joined by
+// `preset` may end in "+N" to take its N-th next composition (a layout that suits the effect's
+// calm areas better than the one its turn gives); `effect` is the caption of the slot-1 effect;
+// `size` is "-" for the size the effect was designed for, else WIDTHxHEIGHT; `action` is the call
+// to action (for a site: its page names, joined by
 // '|', then "||" and its welcome paragraph). An override's value is written as the control's
 // kind reads it (ApplyOverride).
 #include <filesystem>
@@ -20,6 +22,7 @@ namespace brv::templates {
 struct TRecipe {
     std::string Name;
     std::string Preset;
+    int Variant = 0;  // compositions to skip ("intro+2")
     std::string Effect;
     int Width = 0, Height = 0;  // 0 x 0: the effect's design size
     std::string Headline, Subline, Action;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <sstream>
 
 #include "base/TextEncoding.h"
 #include "compose/animtext/LetterFonts.h"
@@ -46,6 +47,26 @@ int32_t TTypeSetter::FitSize(TFontValue font, const std::vector<std::string>& li
         }
     }
     return minPoints;
+}
+
+std::vector<std::string> WrapLines(TTypeSetter& type, const TFontValue& font,
+                                   const std::string& text, int32_t width) {
+    std::vector<std::string> lines;
+    std::string line, word;
+    std::stringstream words(text);
+    while (words >> word) {
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && type.Measure(font, longer).first > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.empty()) {
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 std::vector<std::string> BreakInTwo(const std::string& text) {

@@ -39,6 +39,10 @@ class TTypeSetter {
     TFontEngine& engine_;
 };
 
+// The words of a text in lines no wider than `width` in the font (a longer word stands alone).
+std::vector<std::string> WrapLines(TTypeSetter& type, const TFontValue& font,
+                                   const std::string& text, int32_t width);
+
 // A text in one line or, when it is too wide, broken into two lines at the space nearest its
 // middle.
 std::vector<std::string> BreakInTwo(const std::string& text);

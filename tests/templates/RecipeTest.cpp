@@ -18,7 +18,7 @@ std::vector<TRecipe> GalleryRecipes() {
     for (const TGalleryPage& page : GalleryPages()) {
         for (const TGalleryItem& item : page.Items) {
             recipes.push_back(
-                {GalleryTemplateName(item), "intro", "Snow", 0, 0, "A", "B", "C", {}, 1});
+                {GalleryTemplateName(item), "intro", 0, "Snow", 0, 0, "A", "B", "C", {}, 1});
         }
     }
     return recipes;
@@ -49,7 +49,7 @@ TEST(RecipeTest, GalleryNameWithoutRecipeFails) {
 
 TEST(RecipeTest, RecipeWithoutGalleryNameAndTwiceGivenNameFail) {
     auto recipes = GalleryRecipes();
-    recipes.push_back({"navigaton1", "site", "Snow", 0, 0, "A", "B", "C", {}, 400});
+    recipes.push_back({"navigaton1", "site", 0, "Snow", 0, 0, "A", "B", "C", {}, 400});
     recipes.push_back(recipes.front());
     const std::string error = MatchError(recipes);
     EXPECT_NE(error.find("recipe navigaton1 (line 400) names no gallery item"), std::string::npos)
@@ -67,9 +67,11 @@ TEST(RecipeTest, ReadsFieldsSizeAndOverridesAndRejectsBadLines) {
     } catch (const std::exception& e) {
         EXPECT_NE(std::string(e.what()).find(":3: a recipe needs"), std::string::npos) << e.what();
     }
-    std::ofstream(file) << "snow\tshowcase\tSnow\t300x250\tWinter\tOpen\t\tSpeedFPS=20\n";
+    std::ofstream(file) << "snow\tshowcase+3\tSnow\t300x250\tWinter\tOpen\t\tSpeedFPS=20\n";
     const auto recipes = ReadRecipes(file);
     ASSERT_EQ(recipes.size(), 1u);
+    EXPECT_EQ(recipes[0].Preset, "showcase");
+    EXPECT_EQ(recipes[0].Variant, 3);
     EXPECT_EQ(recipes[0].Width, 300);
     EXPECT_EQ(recipes[0].Height, 250);
     EXPECT_EQ(recipes[0].Action, "");
@@ -123,9 +125,17 @@ TEST(OverrideTest, MisspeltNameOrUnreadableValueFails) {
 TEST(DesignTest, RecipeOverrideWinsAndMisspeltOverrideNamesTheRecipe) {
     TFontEngine engine;
     TTypeSetter type(engine);
-    TRecipe recipe{
-        "snow",          "showcase",           "Snow", 0, 0, "Winter Opening Hours", "Open 9 to 4",
-        "See the hours", {{"SpeedFPS", "18"}}, 7};
+    TRecipe recipe{"snow",
+                   "showcase",
+                   0,
+                   "Snow",
+                   0,
+                   0,
+                   "Winter Opening Hours",
+                   "Open 9 to 4",
+                   "See the hours",
+                   {{"SpeedFPS", "18"}},
+                   7};
     const TProject project = MakeDesign({recipe, 0}, type);
     EXPECT_EQ(project.GetNumber("SpeedFPS"), 18);
     EXPECT_EQ(project.GetMemo("InputText"), "Winter Opening Hours");
