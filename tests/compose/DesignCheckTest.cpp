@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "compose/BuildState.h"
 #include "compose/design/DesignCheck.h"
 #include "compose/design/TextContrast.h"
+#include "project/Project.h"
 
 namespace brv {
 namespace {
@@ -115,6 +117,28 @@ TEST(DesignCheckTest, PicturesAlikeInLuminanceCorrelateWhateverTheirHue) {
     EXPECT_NEAR(PictureCorrelation(a, c), 0.0, 1e-9);
     EXPECT_EQ(PictureCorrelation(a, LuminanceThumbnail(TPicture(64, 48, 0x336699).View(), 32, 24)),
               0);
+}
+
+TEST(DesignCheckTest, FactsOfABuildNameItsTextsAndTheBannerPlacedAboveThem) {
+    TProject project;
+    project.SetNumber("SWFWidth", 468);
+    project.SetNumber("SWFHeight", 60);
+    project.SetMemo("InputText", "Spring Sale");
+    project.SetNumber("TextPosX", 12);
+    project.SetNumber("TextPosY", 9);
+    project.SetColor("FontFrontSolidColor", 0x0000FF);  // red, as a dialog's colour
+    project.SetIndex("PageEffectID", 96);               // "Banner2": placed again with each line
+    TBuildState state;
+    state.Bounds[TEffectRow::AnimatedText] = {200, 30};
+    const TDesignFacts facts = DesignFactsOf(project, state);
+    ASSERT_EQ(facts.Texts.size(), 1u);
+    EXPECT_EQ(facts.Texts[0].Name, "Animated Text");
+    EXPECT_EQ(facts.Texts[0].Rgb, 0xFF0000u);
+    EXPECT_EQ(facts.Texts[0].Box.X, 12);
+    EXPECT_EQ(facts.Texts[0].Box.Width, 200);
+    EXPECT_EQ(CheckTextPlacement(facts), std::vector<std::string>{"[MC1] covers Animated Text"});
+    project.SetIndex("PageEffectID", 95);  // "Banner1" goes in below the text
+    EXPECT_TRUE(CheckTextPlacement(DesignFactsOf(project, state)).empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "compose/BuildState.h"
 #include "compose/DepthPlan.h"
+#include "compose/animtext/BannerRestart.h"
 #include "compose/animtext/LetterFonts.h"
 #include "compose/design/TextContrast.h"
 #include "project/Project.h"
@@ -79,6 +80,13 @@ void AddMovieClips(const TProject& project, const TBuildState& state, TDesignFac
         const std::string s(kSuffix[slot - 1]);
         const TEffectEntry* entry =
             FindEffect(slot, project.GetIndex(std::string("PageEffectID") + s));
+        if (entry != nullptr && slot == 1 && entry->Placement.Kind == EEffectPlacement::Banner) {
+            // Stretched over the whole movie, placed again with every line of the text.
+            const int32_t depth = BannerRestartDepth(project.GetIndex("PageEffectID"));
+            facts.Covers.push_back(
+                {"[MC1]", {0, 0, facts.StageWidth, facts.StageHeight}, depth > 0 ? depth : 500});
+            continue;
+        }
         if (entry == nullptr || (entry->Placement.Kind != EEffectPlacement::Single &&
                                  entry->Placement.Kind != EEffectPlacement::Trail)) {
             continue;
