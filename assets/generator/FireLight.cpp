@@ -155,7 +155,8 @@ void BuildComets(TStage& stage, const TLook& look) {
     const double w = stage.Width(), h = stage.Height();
     const int frames = stage.Frames();
     TRandom rnd = look.Random(7);
-    AmbientGlows(stage, look, 1, 1);
+    Ground(stage, look);
+    AmbientGlows(stage, look, 1, 2);
     const int count = 3 + look.Variant % 3;
     const double angle = (look.Variant % 2 == 0 ? 25.0 : -25.0) + rnd.Range(-10, 10);
     const double rad = angle * std::numbers::pi / 180;

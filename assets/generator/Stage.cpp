@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 
 #include "Look.h"
 #include "flash/FlashPlaceObject.h"
@@ -242,12 +244,26 @@ TFlashSprite* TStage::Group(const std::vector<const TFlashVisualObject*>& parts)
     return sprite;
 }
 
+void TStage::TakeDepths(uint16_t first, size_t count) {
+    for (size_t d = first; d < first + count; ++d) {
+        if (d >= taken_.size()) {
+            taken_.resize(d + 64);
+        }
+        if (taken_[d]) {
+            throw std::logic_error("two characters at the depth " + std::to_string(d));
+        }
+        taken_[d] = true;
+    }
+}
+
 void TStage::Still(const TFlashVisualObject* character, uint16_t depth, const TPose& pose) {
+    TakeDepths(depth, 1);
     stills_.emplace_back(character, depth, pose);
 }
 
 void TStage::Animate(const std::vector<TActor>& actors, uint16_t firstDepth) {
     // Action code reaches only movie clips by name: a named shape goes into a clip of its own.
+    TakeDepths(firstDepth, actors.size());
     std::vector<TActor> placed = actors;
     for (TActor& actor : placed) {
         if (!actor.Name.empty() && dynamic_cast<const TFlashShape*>(actor.Character) != nullptr) {

@@ -136,6 +136,10 @@ class TStage {
     double fps_;
     std::vector<std::pair<std::vector<TActor>, uint16_t>> tracks_;
     std::vector<std::tuple<const TFlashVisualObject*, uint16_t, TPose>> stills_;
+    // Depths of the main timeline taken so far: a second character at a depth would replace the
+    // first, so a clash is a fault of the design.
+    void TakeDepths(uint16_t first, size_t count);
+    std::vector<bool> taken_;
 };
 
 // ---- motion helpers
