@@ -149,8 +149,9 @@ void BuildBurst(TStage& stage, const TLook& look) {
     std::vector<TActor> actors;
     for (int i = 0; i < rays; ++i) {
         const uint32_t c = look.Colour(1 + i % 4);
-        const TFlashShape* ray = stage.Shape(TPath().Polygon({{0, -3}, {r, 0}, {0, 3}}),
-                                             TFill::Linear({Lighter(c, 0.6), c}, 0, {255, 60}));
+        const TFlashShape* ray =
+            stage.Shape(TPath().Polygon({{0, -r * 0.06}, {r, 0}, {0, r * 0.06}}),
+                        TFill::Linear({Lighter(c, 0.6), c}, 0, {255, 60}));
         const double angle = 360.0 * i / rays, off = (i % 4) * 0.08;
         actors.push_back({ray, [=](int f) {
                               const double t = Phase(f, frames, -off);
@@ -282,7 +283,8 @@ void BuildLightning(TStage& stage, const TLook& look) {
             {{Bolt(rnd, x1, h * 0.2, x2, h * 0.95, 9, w * 0.05, 6),
               TFill::Solid(look.Colour(3), 120)},
              {Bolt(rnd, x1, h * 0.2, x2, h * 0.95, 9, w * 0.04, 2), TFill::Solid(0xFFFFFF)}});
-        const double at = i / 3.0 + 0.1;
+        // One strike falls on the thumbnail's moment (0.45 of the loop).
+        const double at = i / 3.0 + 0.12;
         auto shown = [=](int f) {
             const double t = (Phase(f, frames) - at) * frames;
             return t >= 0 && t < 5 && static_cast<int>(t) != 2;

@@ -366,22 +366,23 @@ void BuildFootprints(TStage& stage, const TLook& look) {
     const double w = stage.Width(), h = stage.Height();
     const int frames = stage.Frames();
     const TFlashShape* foot =
-        stage.Layers({{TPath().Ellipse(0, 4, 6, 9), TFill::Solid(look.Colour(1))},
-                      {TPath().Ellipse(-3, -9, 2.2, 2.5), TFill::Solid(look.Colour(1))},
-                      {TPath().Ellipse(1, -10.5, 2, 2.4), TFill::Solid(look.Colour(1))},
-                      {TPath().Ellipse(4.5, -8.5, 1.8, 2.1), TFill::Solid(look.Colour(1))}});
+        stage.Layers({{TPath().Ellipse(0, 4, 6, 9), TFill::Solid(look.Colour(0))},
+                      {TPath().Ellipse(-3, -9, 2.2, 2.5), TFill::Solid(look.Colour(0))},
+                      {TPath().Ellipse(1, -10.5, 2, 2.4), TFill::Solid(look.Colour(0))},
+                      {TPath().Ellipse(4.5, -8.5, 1.8, 2.1), TFill::Solid(look.Colour(0))}});
     const int steps = 10;
     std::vector<TActor> prints;
     for (int i = 0; i < steps; ++i) {
         const double t = (i + 0.5) / steps, side = i % 2 ? 1 : -1;
-        const double x = w * (0.5 + 0.25 * std::sin(kTau * t * 0.8)) + side * 8,
+        const double x = w * (0.5 + 0.25 * std::sin(kTau * t * 0.8)) + side * 16,
                      y = h * (0.95 - 0.9 * t);
         prints.push_back({foot, [=](int f) {
                               const double since = Phase(f, frames, -t * 0.8);
                               TPose p;
                               p.X = x;
                               p.Y = y;
-                              p.ScaleX = side;
+                              p.ScaleX = side * 2;
+                              p.ScaleY = 2;
                               p.Rotation = 25 * std::cos(kTau * t * 0.8) * -1;
                               p.Alpha = since < 0.6 ? 1 - since / 0.6 : 0;
                               return p;

@@ -23,6 +23,7 @@ struct TFamilyInfo {
     int Frames;     // the loop
     bool Animates;  // two moments of the movie differ
     bool DarkStage;
+    bool Mirrors = false;  // a scene: every other name shows it mirrored
 };
 
 const TFamilyInfo& FamilyInfo(TFamily family);
@@ -155,6 +156,12 @@ using TMotif = std::vector<const TFlashVisualObject*>;
 
 void EmitParticles(TStage& stage, const TLook& look, const TParticleStyle& style,
                    const TMotif& motif, uint16_t depth, uint64_t salt = 1);
+
+// ---- page furniture accents (Web.cpp)
+// A soft diagonal shine that sweeps across a w x h area at height y once per loop, with a rest.
+TActor Shine(TStage& stage, double w, double h, double y = 0);
+// Drifting translucent circles (bokeh) over a w x h area.
+std::vector<TActor> Bokeh(TStage& stage, const TLook& look, double w, double h, int count);
 
 // ---- shared motifs (Motifs.cpp), drawn centred on (0, 0)
 TPath StarPath(double r1, double r2, int points);

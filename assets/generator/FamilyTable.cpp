@@ -88,18 +88,18 @@ constexpr TFamilyInfo kFamilies[] = {
     {TFamily::Cabin, "cabin", BuildCabin, 2, 20, 80, true, false},
     // scenes
     {TFamily::Scene, "meadow", BuildScene, 6, 20, 120, true, false},
-    {TFamily::CityNight, "city at night", BuildCityNight, 3, 20, 80, true, false},
-    {TFamily::Seaside, "seaside", BuildSeaside, 3, 20, 80, true, false},
-    {TFamily::Mountains, "mountains", BuildMountains, 3, 20, 120, true, false},
-    {TFamily::SpaceScene, "space", BuildSpaceScene, 3, 24, 96, true, false},
-    {TFamily::AbstractLight, "abstract light", BuildAbstractLight, 4, 24, 96, true, false},
-    {TFamily::Office, "office", BuildOffice, 3, 20, 80, true, false},
-    {TFamily::StageLights, "stage", BuildStageLights, 3, 24, 96, true, false},
-    {TFamily::Aurora, "aurora", BuildAurora, 3, 20, 120, true, false},
-    {TFamily::Underwater, "underwater", BuildUnderwater, 3, 20, 80, true, false},
-    {TFamily::Winter, "winter", BuildWinter, 3, 20, 80, true, false},
-    {TFamily::Autumn, "autumn", BuildAutumn, 3, 20, 80, true, false},
-    {TFamily::Desert, "desert", BuildDesert, 3, 20, 120, true, false},
+    {TFamily::CityNight, "city at night", BuildCityNight, 3, 20, 80, true, false, true},
+    {TFamily::Seaside, "seaside", BuildSeaside, 3, 20, 80, true, false, true},
+    {TFamily::Mountains, "mountains", BuildMountains, 3, 20, 120, true, false, true},
+    {TFamily::SpaceScene, "space", BuildSpaceScene, 3, 24, 96, true, false, true},
+    {TFamily::AbstractLight, "abstract light", BuildAbstractLight, 4, 24, 96, true, false, true},
+    {TFamily::Office, "office", BuildOffice, 3, 20, 80, true, false, true},
+    {TFamily::StageLights, "stage", BuildStageLights, 3, 24, 96, true, false, true},
+    {TFamily::Aurora, "aurora", BuildAurora, 3, 20, 120, true, false, true},
+    {TFamily::Underwater, "underwater", BuildUnderwater, 3, 20, 80, true, false, true},
+    {TFamily::Winter, "winter", BuildWinter, 3, 20, 80, true, false, true},
+    {TFamily::Autumn, "autumn", BuildAutumn, 3, 20, 80, true, false, true},
+    {TFamily::Desert, "desert", BuildDesert, 3, 20, 120, true, false, true},
     // page furniture
     {TFamily::Banner, "banner", BuildBanner, 4, 24, 96, true, false},
     {TFamily::Navigation, "navigation bar", BuildNavigation, 4, 24, 120, true, false},
@@ -148,6 +148,8 @@ std::vector<uint8_t> BuildMovie(const TAssetRow& row) {
         // colour is not imported with the movie.
         stage.Movie().BackgroundColor().SetRGB(Word(Darker(look.Colour(0), 0.3)));
     }
+    // Scenes: a name's own bit of its seed says whether it shows the composition mirrored.
+    stage.Mirror = info.Mirrors && ((look.Seed >> 7) & 1) != 0;
     info.Build(stage, look);
     return stage.Save(row.Ship != TShip::Dat);
 }

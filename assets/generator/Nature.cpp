@@ -109,7 +109,7 @@ void BuildClouds(TStage& stage, const TLook& look) {
     for (int i = 0; i < count; ++i) {
         // Far clouds small, faint and slow; near ones big and quicker.
         const double near = static_cast<double>(i) / (count - 1);
-        const double s = w * (0.1 + 0.12 * near), y = h * rnd.Range(0.2, 0.8);
+        const double s = w * (0.16 + 0.14 * near), y = h * rnd.Range(0.3, 0.7);
         const double off = rnd.Range(0, 1);
         const int passes = near > 0.7 ? 2 : 1;
         clouds.push_back({Puffs(stage, s, static_cast<uint8_t>(170 + 85 * near)), [=](int f) {
@@ -240,10 +240,10 @@ void BuildBlossom(TStage& stage, const TLook& look) {
     const int frames = stage.Frames();
     TRandom rnd = look.Random(204);
     const TFlashShape* branch = stage.Shape(TPath()
-                                                .MoveTo(-10, h * 0.12)
-                                                .CurveTo(w * 0.4, h * 0.02, w * 0.75, h * 0.22)
-                                                .LineTo(w * 0.76, h * 0.25)
-                                                .CurveTo(w * 0.4, h * 0.08, -10, h * 0.18)
+                                                .MoveTo(-10, h * 0.3)
+                                                .CurveTo(w * 0.4, h * 0.2, w * 0.75, h * 0.45)
+                                                .LineTo(w * 0.76, h * 0.48)
+                                                .CurveTo(w * 0.4, h * 0.26, -10, h * 0.36)
                                                 .Close(),
                                             TFill::Linear({0x5D3A2A, 0x3E2418}, 90));
     stage.Animate({{branch,
@@ -256,7 +256,7 @@ void BuildBlossom(TStage& stage, const TLook& look) {
     std::vector<TActor> blooms;
     for (int i = 0; i < 9; ++i) {
         const double t = rnd.Range(0.02, 0.95), x = w * 0.76 * t,
-                     y = h * (0.15 - 0.1 * std::sin(kPi * t) + 0.08 * t) + rnd.Range(-8, 8);
+                     y = h * (0.33 - 0.1 * std::sin(kPi * t) + 0.15 * t) + rnd.Range(-8, 8);
         const TFlashShape* head =
             FlowerHead(stage, 5, h * rnd.Range(0.06, 0.09), look.Colour(3), look.Colour(1), 0);
         const double off = rnd.Range(0, 1);
@@ -378,24 +378,43 @@ void BuildSunflower(TStage& stage, const TLook& look) {
     const bool water = NameHas(look, "water");
     const int count = look.Sibling == 2 ? 3 : 1;
     if (water) {
-        stage.Still(stage.Rect(0, h * 0.72, w, h * 0.28,
-                               TFill::Linear({0x48CAE4, 0x0077B6}, 90, {200, 255})),
-                    1);
+        // A sunflower head floating on the pond, rings spreading round it.
+        stage.Still(stage.Rect(0, 0, w, h, TFill::Linear({0x90E0EF, 0x0077B6}, 90)), 1);
         std::vector<TActor> rings;
-        for (int k = 0; k < 3; ++k) {
-            const TFlashShape* ring = stage.Shape(Ring(w * 0.45, 3), TFill::Solid(0xFFFFFF, 200));
-            rings.push_back({ring, [=](int f) {
-                                 const double t = Phase(f, frames, k / 3.0);
-                                 TPose p;
-                                 p.X = w / 2;
-                                 p.Y = h * 0.84;
-                                 p.ScaleX = 0.1 + 0.9 * t;
-                                 p.ScaleY = p.ScaleX * 0.2;
-                                 p.Alpha = 1 - t;
-                                 return p;
-                             }});
+        for (int k = 0; k < 4; ++k) {
+            rings.push_back(
+                {stage.Shape(Ring(w * 0.48, 3), TFill::Solid(0xFFFFFF, 200)), [=](int f) {
+                     const double t = Phase(f, frames, k / 4.0);
+                     TPose p;
+                     p.X = w / 2;
+                     p.Y = h * 0.55;
+                     p.ScaleX = 0.3 + 0.7 * t;
+                     p.ScaleY = p.ScaleX * 0.45;
+                     p.Alpha = 1 - t;
+                     return p;
+                 }});
         }
         stage.Animate(rings, 2);
+        std::vector<std::pair<TPath, TFill>> head;
+        const double s = std::min(w, h) * 0.22;
+        for (int k = 0; k < 14; ++k) {
+            const double a = kTau * k / 14;
+            head.emplace_back(TPath().Ellipse(s * 0.7 * std::cos(a), s * 0.7 * 0.55 * std::sin(a),
+                                              s * 0.32, s * 0.16),
+                              TFill::Solid(0xFFC300));
+        }
+        head.emplace_back(TPath().Ellipse(0, 0, s * 0.45, s * 0.25),
+                          TFill::Radial({0x7F4F24, 0x3A1F0A}));
+        stage.Animate({{stage.Layers(head),
+                        [=](int f) {
+                            TPose p;
+                            p.X = w / 2 + 6 * std::sin(kTau * Phase(f, frames));
+                            p.Y = h * 0.55 + 2 * std::sin(kTau * Phase(f * 2, frames));
+                            p.Rotation = 8 * std::sin(kTau * Phase(f, frames));
+                            return p;
+                        }}},
+                      20);
+        return;
     }
     for (int i = 0; i < count; ++i) {
         const double s = std::min(w, h) * (count == 1 ? 0.3 : 0.19);

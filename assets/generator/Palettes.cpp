@@ -91,7 +91,7 @@ struct TFamilyColours {
 // Families with a colour of their own keep it: fire stays in fire colours, nature green, water
 // blue; abstract families turn their hue further with each round of siblings.
 const TFamilyColours kColours[] = {
-    {TFamily::Snow, &kIce, 10},         {TFamily::Rain, &kWater, 10},
+    {TFamily::Snow, &kIce, 10},         {TFamily::Rain, &kIce, 10},
     {TFamily::Bubbles, &kWater, 25},    {TFamily::Fish, &kWater, 10},
     {TFamily::Sea, &kWater, 8},         {TFamily::Ripples, &kWater, 10},
     {TFamily::Underwater, &kDeep, 8},   {TFamily::Koi, &kWater, 6},
@@ -124,7 +124,7 @@ const TFamilyColours kColours[] = {
     {TFamily::Globe, &kDeep, 0},        {TFamily::Map, &kWeb, 20},
     {TFamily::Birthday, &kParty, 30},   {TFamily::Xmas, &kParty, 0},
     {TFamily::Bow, &kFlower, 30},       {TFamily::Smiley, &kParty, 20},
-    {TFamily::Scene, &kSky, 47},        {TFamily::CityNight, &kCity, 15},
+    {TFamily::Scene, &kSky, 18},        {TFamily::CityNight, &kCity, 15},
     {TFamily::Seaside, &kDeep, 6},      {TFamily::Mountains, &kSky, 15},
     {TFamily::SpaceScene, &kSpace, 25}, {TFamily::AbstractLight, &kTech, 47},
     {TFamily::Office, &kWeb, 20},       {TFamily::StageLights, &kParty, 30},

@@ -77,9 +77,11 @@ TMotif Flakes(TStage& stage, const TLook& look) {
 TMotif Drops(TStage& stage, const TLook& look) {
     TMotif motif;
     for (int i = 0; i < 2; ++i) {
-        const double len = 14 + 8 * i;
-        motif.push_back(stage.Shape(TPath().RoundRect(-0.8, -len, 1.6, len, 0.8),
-                                    TFill::Linear({look.Colour(3), look.Colour(4)}, 90, {0, 220})));
+        // Streaks with a bright head: mid blue so they also show on a white page.
+        const double len = 22 + 10 * i;
+        motif.push_back(stage.Shape(
+            TPath().RoundRect(-1.5, -len, 3, len, 1.5),
+            TFill::Linear({look.Colour(2), Lighter(look.Colour(3), 0.3)}, 90, {0, 240})));
     }
     return motif;
 }
@@ -138,7 +140,7 @@ void BuildSnow(TStage& stage, const TLook& look) {
     Ground(stage, look);
     AmbientGlows(stage, look, 2, 2);
     EmitParticles(stage, look,
-                  {TFlow::Down, CountFor(stage, 30, 14, 40), 0.5, 1.6, 14, 0.15, 1, 0.35, 2},
+                  {TFlow::Down, CountFor(stage, 36, 18, 48), 0.8, 2.2, 14, 0.15, 1, 0.45, 2},
                   Flakes(stage, look), 10);
 }
 
@@ -169,7 +171,7 @@ void BuildStars(TStage& stage, const TLook& look) {
     Ground(stage, look);
     AmbientGlows(stage, look, 2, 2);
     EmitParticles(stage, look,
-                  {TFlow::Twinkle, CountFor(stage, 30, 14, 40), 0.5, 1.5, 6, 0, 0, 0.5, 3},
+                  {TFlow::Twinkle, CountFor(stage, 30, 14, 40), 0.9, 2.4, 6, 0, 0, 0.6, 3},
                   Sparks(stage, look), 10);
 }
 

@@ -217,7 +217,7 @@ void BuildSeaside(TStage& stage, const TLook& look) {
     const double w = stage.Width(), h = stage.Height();
     const int frames = stage.Frames();
     TRandom rnd = look.Random(102);
-    const double horizon = h * (0.5 + 0.06 * look.Variant);
+    const double horizon = h * (0.42 + 0.07 * look.Variant + 0.06 * rnd.Range(0, 1));
     const bool sunset = look.Variant == 1;
     const uint32_t sun = sunset ? 0xFFB347 : 0xFFF4C2;
     Sky(stage, sunset ? std::vector<uint32_t>{0x2E1437, 0xC0567A, 0xFFB38A}
@@ -282,7 +282,7 @@ void BuildSeaside(TStage& stage, const TLook& look) {
                            {-boatS * 0.7, -boatS * 0.1},
                            {-boatS * 0.1, -boatS * 0.1}}),
           TFill::Solid(0xF1F1F1)}});
-    const double boatX = w - sunX;
+    const double boatX = sunX > w / 2 ? w * rnd.Range(0.2, 0.45) : w * rnd.Range(0.55, 0.8);
     stage.Animate({{boat,
                     [=](int f) {
                         const double a = kTau * Phase(f, frames);
@@ -294,7 +294,7 @@ void BuildSeaside(TStage& stage, const TLook& look) {
                     }}},
                   20);
     // The beach and a palm on the side away from the sun.
-    const double sandTop = h * 0.88;
+    const double sandTop = h * rnd.Range(0.8, 0.92);
     stage.Still(stage.Shape(TPath()
                                 .MoveTo(0, h)
                                 .LineTo(0, sandTop)
@@ -402,8 +402,8 @@ void BuildSpaceScene(TStage& stage, const TLook& look) {
     Starfield(stage, look, 40, 1.0, 10);
     // A ringed planet, its ring behind and in front, and a moon going round it.
     const bool left = look.Variant % 2 == 0;
-    const double px = w * (left ? 0.3 : 0.68), py = h * (0.55 + 0.08 * look.Variant),
-                 r = h * (0.2 + 0.04 * look.Variant);
+    const double px = w * (left ? rnd.Range(0.2, 0.4) : rnd.Range(0.6, 0.8)),
+                 py = h * rnd.Range(0.35, 0.7), r = h * rnd.Range(0.14, 0.3);
     const uint32_t c = look.Colour(2), c2 = look.Colour(3);
     stage.Still(stage.Circle(px, py, r * 1.6, TFill::Glow(c, 80)), 60);
     TFill planet = TFill::Radial({Lighter(c2, 0.4), c, Darker(look.Colour(0), 0.3)});
@@ -536,17 +536,19 @@ void BuildOffice(TStage& stage, const TLook& look) {
     // clock; light slants in and moves across the wall.
     const double w = stage.Width(), h = stage.Height();
     const int frames = stage.Frames();
-    const bool mirror = look.Variant == 1;
-    auto X = [&](double x) { return mirror ? w - x : x; };
-    Sky(stage, {Lighter(look.Colour(2), 0.75), Lighter(look.Colour(2), 0.55)});
-    const double floorY = h * 0.78;
+    TRandom layout = look.Random(114);
+    const bool dark = look.Variant == 2;  // the office after hours
+    Sky(stage,
+        dark ? std::vector<uint32_t>{Darker(look.Colour(0), 0.3), look.Colour(0)}
+             : std::vector<uint32_t>{Lighter(look.Colour(2), 0.75), Lighter(look.Colour(2), 0.55)});
+    const double floorY = h * layout.Range(0.7, 0.86);
     stage.Still(
         stage.Rect(0, floorY, w, h - floorY,
                    TFill::Linear({Darker(look.Colour(4), 0.35), Darker(look.Colour(4), 0.55)}, 90)),
         2);
     // The window: frame, sky and far towers.
-    const double wx = X(w * 0.1) - (mirror ? w * 0.36 : 0), wy = h * 0.12, ww = w * 0.36,
-                 wh = h * 0.44;
+    const double ww = w * layout.Range(0.22, 0.42), wx = w * layout.Range(0.03, 0.45),
+                 wy = h * layout.Range(0.06, 0.2), wh = h * layout.Range(0.28, 0.46);
     std::vector<std::pair<TPath, TFill>> win;
     win.emplace_back(TPath().Rect(wx - 6, wy - 6, ww + 12, wh + 12), TFill::Solid(0xFFFFFF));
     win.emplace_back(TPath().Rect(wx, wy, ww, wh),
@@ -566,7 +568,9 @@ void BuildOffice(TStage& stage, const TLook& look) {
         TFill::Solid(0xFFFFFF, 50));
     stage.Animate({{patch, Sway(wx + ww * 0.3, wy + wh * 0.3, w * 0.05, 0, frames)}}, 4);
     // The desk, the screen with scrolling lines, the chair.
-    const double deskX = X(w * 0.55) - (mirror ? w * 0.38 : 0), deskY = h * 0.62, deskW = w * 0.38;
+    const double deskW = w * layout.Range(0.3, 0.42),
+                 deskX = wx + ww / 2 > w / 2 ? w * 0.04 : w * 0.96 - deskW,
+                 deskY = floorY - h * 0.16;
     stage.Still(
         stage.Layers(
             {{TPath().Rect(deskX, deskY, deskW, h * 0.04), TFill::Linear({0x8D6E63, 0x5D4037}, 90)},
@@ -596,7 +600,7 @@ void BuildOffice(TStage& stage, const TLook& look) {
     }
     stage.Animate(lines, 11);
     // A plant and a wall clock.
-    const double plantX = X(w * 0.93);
+    const double plantX = deskX < w / 2 ? deskX + deskW + w * 0.06 : deskX - w * 0.06;
     std::vector<std::pair<TPath, TFill>> plant;
     plant.emplace_back(TPath().Polygon({{plantX - 16, floorY - 30},
                                         {plantX + 16, floorY - 30},
@@ -615,7 +619,7 @@ void BuildOffice(TStage& stage, const TLook& look) {
             TFill::Linear({0x2E7D32, 0x81C784}, 0));
     }
     stage.Still(stage.Layers(plant), 20);
-    const double clockX = X(w * 0.75), clockY = h * 0.2;
+    const double clockX = wx + ww / 2 > w / 2 ? w * 0.2 : w * 0.8, clockY = h * 0.2;
     stage.Still(stage.Layers({{TPath().Ellipse(clockX, clockY, 22, 22), TFill::Solid(0x37474F)},
                               {TPath().Ellipse(clockX, clockY, 19, 19), TFill::Solid(0xFFFFFF)}}),
                 21);
@@ -644,14 +648,14 @@ void BuildStageLights(TStage& stage, const TLook& look) {
     TRandom rnd = look.Random(108);
     Sky(stage, {0x050208, Darker(look.Colour(0), 0.4), 0x120818});
     // The floor and its pool of light.
-    const double floorY = h * 0.74;
+    const double floorY = h * rnd.Range(0.64, 0.84);
     stage.Still(stage.Rect(0, floorY, w, h - floorY, TFill::Linear({0x3E2723, 0x1B0F0C}, 90)), 2);
     stage.Still(stage.Shape(TPath().Ellipse(w / 2, floorY + h * 0.06, w * 0.3, h * 0.07),
                             TFill::Glow(look.Colour(3), 200)),
                 3);
     // Spotlight cones from above, sweeping.
     std::vector<TActor> cones;
-    const int n = 3 + look.Variant % 2;
+    const int n = 2 + rnd.Int(0, 3);
     for (int i = 0; i < n; ++i) {
         const uint32_t c = look.Colour(1 + i % 4);
         const TFlashShape* cone =
@@ -668,9 +672,10 @@ void BuildStageLights(TStage& stage, const TLook& look) {
     }
     stage.Animate(cones, 10);
     // Curtains with folds, gathered at the sides, and a valance on top.
+    const double curtain = rnd.Range(0.08, 0.24);
     for (int side = 0; side < 2; ++side) {
         std::vector<std::pair<TPath, TFill>> folds;
-        const double cw = w * 0.16;
+        const double cw = w * curtain;
         for (int k = 0; k < 4; ++k) {
             const double x = side == 0 ? k * cw / 4 : w - cw + k * cw / 4;
             folds.emplace_back(TPath().Rect(x, 0, cw / 4 + 1, h),
@@ -698,6 +703,9 @@ void BuildStageLights(TStage& stage, const TLook& look) {
                           {StarPath(4, 1, 4), TFill::Solid(0xFFFFFF)}}));
     }
     Fall(stage, look, glitter, 16, TFlow::Down, 14, 1, 30);
+    if (rnd.Chance(0.35)) {
+        return;  // an empty house
+    }
     std::vector<std::pair<TPath, TFill>> heads;
     for (double x = 10; x < w; x += w / 12) {
         const double r = h * rnd.Range(0.045, 0.06);
@@ -716,19 +724,22 @@ void BuildAurora(TStage& stage, const TLook& look) {
     Starfield(stage, look, 30, 0.7, 100);
     // Curtains of light: tall wavy bands fading downwards, swaying and breathing.
     std::vector<TActor> bands;
-    for (int i = 0; i < 4; ++i) {
+    const int count = 2 + rnd.Int(0, 3);
+    const double depth = h * rnd.Range(0.22, 0.5);  // how far the curtains hang down
+    const double left = rnd.Range(-0.2, 0.3), span = rnd.Range(0.8, 1.4);
+    for (int i = 0; i < count; ++i) {
         const uint32_t c = look.Colour(2 + i % 2);
-        const double y = h * rnd.Range(0.1, 0.3), amp = h * rnd.Range(0.06, 0.14);
+        const double y = h * rnd.Range(0.05, 0.4), amp = h * rnd.Range(0.04, 0.16);
         TPath path;
-        path.MoveTo(-w * 0.2, y);
+        path.MoveTo(w * left, y);
         for (int k = 1; k <= 4; ++k) {
-            path.CurveTo(-w * 0.2 + w * 1.4 * (k - 0.5) / 4, y + (k % 2 ? -amp : amp),
-                         -w * 0.2 + w * 1.4 * k / 4, y);
+            path.CurveTo(w * left + w * span * (k - 0.5) / 4, y + (k % 2 ? -amp : amp),
+                         w * left + w * span * k / 4, y);
         }
-        path.LineTo(w * 1.2, y + h * 0.35);
+        path.LineTo(w * (left + span), y + depth);
         for (int k = 3; k >= 0; --k) {
-            path.CurveTo(-w * 0.2 + w * 1.4 * (k + 0.5) / 4, y + h * 0.35 + (k % 2 ? amp : -amp),
-                         -w * 0.2 + w * 1.4 * k / 4, y + h * 0.35);
+            path.CurveTo(w * left + w * span * (k + 0.5) / 4, y + depth + (k % 2 ? amp : -amp),
+                         w * left + w * span * k / 4, y + depth);
         }
         const TFlashShape* band =
             stage.Shape(path.Close(), TFill::Linear({c, c, c}, 90, {0, 150, 0}));
@@ -745,13 +756,14 @@ void BuildAurora(TStage& stage, const TLook& look) {
     }
     stage.Animate(bands, 10);
     // A still lake with the lights' reflection, and pines on the shore.
-    const double shore = h * 0.74;
+    const double shore = h * rnd.Range(0.62, 0.84);
     stage.Still(
         stage.Rect(0, shore, w, h - shore,
                    TFill::Linear({Mix(look.Colour(1), look.Colour(2), 0.3), look.Colour(0)}, 90)),
         20);
     std::vector<std::pair<TPath, TFill>> hills;
-    hills.emplace_back(Ridge(rnd, w, shore + 2, shore, h * 0.12, 5, true),
+    hills.emplace_back(Ridge(rnd, w, shore + 2, shore, h * rnd.Range(0.05, 0.25), 3 + rnd.Int(0, 4),
+                             rnd.Chance(0.5)),
                        TFill::Solid(Darker(look.Colour(0), 0.4)));
     stage.Still(stage.Layers(hills), 21);
     std::vector<TActor> pines;
@@ -947,7 +959,7 @@ void BuildDesert(TStage& stage, const TLook& look) {
     const int frames = stage.Frames();
     TRandom rnd = look.Random(113);
     Sky(stage, {look.Colour(1), look.Colour(2), look.Colour(3)});
-    const double sunX = w * rnd.Range(0.25, 0.75), sunY = h * 0.35;
+    const double sunX = w * rnd.Range(0.15, 0.85), sunY = h * rnd.Range(0.18, 0.42);
     stage.Still(stage.Circle(sunX, sunY, h * 0.4, TFill::Glow(look.Colour(4), 150)), 2);
     stage.Animate({{stage.Circle(0, 0, h * 0.1, TFill::Radial({0xFFFFFF, look.Colour(4)})),
                     [=](int f) {
@@ -973,8 +985,9 @@ void BuildDesert(TStage& stage, const TLook& look) {
             4);
     }
     // Dunes in three layers drifting slowly.
+    const double horizon = rnd.Range(0.5, 0.72);
     for (int layer = 0; layer < 3; ++layer) {
-        const double base = h * (0.66 + 0.11 * layer);
+        const double base = h * (horizon + 0.11 * layer);
         const uint32_t c = Mix(look.Colour(3), look.Colour(1), layer / 2.5);
         const TFlashShape* dune =
             stage.Shape(Ridge(rnd, w * 1.3, h, base, h * 0.1, 2 + layer, true),
