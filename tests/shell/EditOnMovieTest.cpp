@@ -175,10 +175,7 @@ void EditOnMovieTest::init() {
 }
 
 void EditOnMovieTest::cleanup() {
-    // Shown, not yet failed: the builders still write some fonts after the texts that use them.
-    if (!faults_.isEmpty()) {
-        qWarning("movie structure: %s", qPrintable(faults_.join(u'\n')));
-    }
+    QVERIFY2(faults_.isEmpty(), qPrintable(faults_.join(u'\n')));
     window_->UndoStack().setClean();
     window_.reset();
 }
