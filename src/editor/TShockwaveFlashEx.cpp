@@ -9,7 +9,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
 
-#include "editor/DisplayZoom.h"
+#include "compose/DisplayZoom.h"
 
 namespace brv {
 namespace {

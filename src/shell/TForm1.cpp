@@ -32,15 +32,17 @@
 #include <chrono>
 #include <exception>
 
+#include "compose/DisplayZoom.h"
 #include "compose/MakeButtonClick.h"
 #include "compose/PreviewPicture.h"
-#include "editor/DisplayZoom.h"
+#include "editor/TFlashEditorPage.h"
 #include "editor/TShockwaveFlashEx.h"
 #include "project/GalleryTemplates.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectWriter.h"
 #include "project/catalogue/EffectCatalogue.h"
 #include "shell/HelpText.h"
+#include "shell/StepLabels.h"
 #include "shell/TAboutBox.h"
 #include "shell/TAutosave.h"
 #include "shell/TChangeValues.h"
@@ -62,28 +64,6 @@ constexpr QSize kWaitingPanelSize{441, 241};
 constexpr int kRecentCount = 8;
 constexpr auto kRecentKey = "recentProjects";
 constexpr int kStartupPollMs = 15;
-
-// The command buttons of the "Flash Editor" page: the dialog each opens and the page it turns to.
-struct TCommandButton {
-    const char* Name;
-    const char* Caption;
-    const char* Dialog;
-    int Page;
-};
-constexpr TCommandButton kCommandButtons[] = {
-    {"suiButton9", "SWF Option", "TSWFOptionForm", 0},
-    {"suiButton10", "BackGround", "TSWFOptionForm", 1},
-    {"suiButton1", "MovieClip", "TMovieClipform", -1},  // page chosen by suiButton1Click
-    {"suiButton2", "PerLoader", "TSWFOptionForm", 3},
-    {"suiButton3", "Animated Text", "Tdynamictextform", -1},
-    {"suiButton4", "Static Text", "Tstatictextform", -1},
-    {"suiButton5", "Static Memo", "Tstaticmemoform", -1},
-    {"suiButton6", "Static Image", "TSWFOptionForm", 5},
-    {"suiButton7", "SlideShow/Thumb", "Tslideshowform", -1},
-    {"suiButton12", "Button(Memo/Image)", "Tbuttonform", 0},
-    {"suiButton13", "MouseAS", "TSWFOptionForm", 2},
-    {"suiButton14", "Sound", "TSWFOptionForm", 4},
-};
 
 QString FromPath(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
@@ -156,15 +136,15 @@ TForm1::TForm1(const TProgramFolder& folder, QWidget* parent)
     folder_.EnsureTempFolder();
     StartPickerRead();
     // The player page opens now, while the pickers are read.
-    FlashPlayer_ = new TShockwaveFlashEx(folder_.Root() / "ruffle");
-    FlashPlayer_->setObjectName(QStringLiteral("FlashPlayer"));
+    editorPage_ = new TFlashEditorPage(project_, state_.Bounds, folder_.Root() / "ruffle");
+    FlashPlayer_ = &editorPage_->FlashPlayer();
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(2, 2, 2, 2);
     suipagecontrol1_ = new QTabWidget(central);
     suipagecontrol1_->setObjectName(QStringLiteral("suipagecontrol1"));
-    suipagecontrol1_->addTab(BuildFlashEditor(), QStringLiteral("Flash Editor"));
+    suipagecontrol1_->addTab(editorPage_, QStringLiteral("Flash Editor"));
     suipagecontrol1_->addTab(BuildHtmlEditor(), QStringLiteral("Html Editor"));
     splitter_ = new TGallerySplitter(BuildGallery(), suipagecontrol1_, central);
     layout->addWidget(splitter_, 1);
@@ -178,6 +158,7 @@ TForm1::TForm1(const TProgramFolder& folder, QWidget* parent)
     menuBar()->setCornerWidget(showsamplebutton_);
     connect(splitter_, &TGallerySplitter::GalleryShownChanged, this, &TForm1::SamplesShown);
 
+    ConnectEditorPage();
     connect(showsamplebutton_, &QPushButton::clicked, this, &TForm1::ShowSamples1Click);
     connect(suipagecontrol1_, &QTabWidget::currentChanged, this, &TForm1::ShowEditorPage);
     connect(undo_, &QUndoStack::cleanChanged, this, &TForm1::UpdateCaption);
@@ -247,7 +228,8 @@ void TForm1::BuildMenu() {
     undo->setToolTip(QStringLiteral("Take back the last change"));
     QAction* redo = undo_->createRedoAction(this, QStringLiteral("&Redo"));
     redo->setObjectName(QStringLiteral("Redo1"));
-    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     redo->setToolTip(QStringLiteral("Make the change that was taken back again"));
     edit->addAction(undo);
     edit->addAction(redo);
@@ -325,87 +307,6 @@ QWidget* TForm1::BuildGallery() {
     help->setReadOnly(true);
     suiPageControl2_->addTab(help, QStringLiteral("Help"));
     return suiPageControl2_;
-}
-
-QWidget* TForm1::BuildFlashEditor() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("suiTabSheet1"));
-    auto* row = new QHBoxLayout(page);
-
-    auto* side = new QVBoxLayout;
-    auto* commands = new QGroupBox(QStringLiteral("Effects"));
-    commands->setObjectName(QStringLiteral("suiPanel2"));
-    auto* commandGrid = new QGridLayout(commands);
-    int cell = 0;
-    for (const TCommandButton& command : kCommandButtons) {
-        QPushButton* button =
-            NamedButton(command.Name, QString::fromLatin1(command.Caption), commands);
-        commandGrid->addWidget(button, cell / 2, cell % 2);
-        ++cell;
-        if (QLatin1String(command.Name) == QLatin1String("suiButton1")) {
-            connect(button, &QPushButton::clicked, this, &TForm1::suiButton1Click);
-        } else {
-            connect(button, &QPushButton::clicked, this,
-                    [this, command] { ExecuteDialog(command.Dialog, command.Page); });
-        }
-    }
-    side->addWidget(commands);
-
-    auto* layers = new QGroupBox(QStringLiteral("Effect List"));
-    layers->setObjectName(QStringLiteral("suiPanel1"));
-    auto* layerBox = new QVBoxLayout(layers);
-    LayerListbox_ = new QListWidget;
-    LayerListbox_->setObjectName(QStringLiteral("LayerListbox"));
-    layerBox->addWidget(LayerListbox_);
-    side->addWidget(layers, 1);
-
-    auto* controls = new QGroupBox(QStringLiteral("Player"));
-    controls->setObjectName(QStringLiteral("suiPanel3"));
-    auto* controlRow = new QHBoxLayout(controls);
-    QPushButton* play = NamedButton("bPlay", QStringLiteral("Play"), controls);
-    QPushButton* pause = NamedButton("bPause", QStringLiteral("Pause"), controls);
-    QPushButton* rewind = NamedButton("bReweind", QStringLiteral("Rewind"), controls);
-    rewind->setCheckable(true);
-    rewind->setChecked(true);
-    displayzoom_ = new QComboBox(controls);
-    displayzoom_->setObjectName(QStringLiteral("displayzoom"));
-    for (const TDisplayZoom& zoom : kDisplayZooms) {
-        displayzoom_->addItem(QString::fromLatin1(zoom.Caption));
-    }
-    displayzoom_->setCurrentIndex(kDefaultDisplayZoom);
-    displayzoom_->setMinimumContentsLength(5);
-    for (QWidget* w : {static_cast<QWidget*>(play), static_cast<QWidget*>(pause),
-                       static_cast<QWidget*>(rewind), static_cast<QWidget*>(displayzoom_)}) {
-        controlRow->addWidget(w);
-    }
-    connect(play, &QPushButton::clicked, FlashPlayer_, &TShockwaveFlashEx::Play);
-    connect(pause, &QPushButton::clicked, FlashPlayer_, &TShockwaveFlashEx::Stop);
-    connect(displayzoom_, &QComboBox::currentIndexChanged, this, &TForm1::displayzoomChange);
-    side->addWidget(controls);
-    mousexy_ = new QLabel(QStringLiteral("Waiting ..."));
-    mousexy_->setObjectName(QStringLiteral("mousexy"));
-    side->addWidget(mousexy_);
-    connect(FlashPlayer_, &TShockwaveFlashEx::OnMouseMove, this, [this](auto, QPoint pos) {
-        mousexy_->setText(QStringLiteral("[%1,%2]").arg(pos.x()).arg(pos.y()));
-    });
-    connect(
-        FlashPlayer_, &TShockwaveFlashEx::MovieLoaded, this, [this](bool ok, const QString& error) {
-            if (!ok && FlashPlayer_->Movie().endsWith(QStringLiteral("temp.swf"))) {
-                ShowError(QStringLiteral("The player could not play %1").arg(FlashPlayer_->Movie()),
-                          error);
-            }
-        });
-
-    auto* sideWidget = new QWidget;
-    sideWidget->setLayout(side);
-    sideWidget->setFixedWidth(310);
-    row->addWidget(sideWidget);
-    auto* scrollbox6 = new QScrollArea;
-    scrollbox6->setObjectName(QStringLiteral("scrollbox6"));
-    scrollbox6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    scrollbox6->setWidget(FlashPlayer_);
-    row->addWidget(scrollbox6, 1);
-    return page;
 }
 
 QWidget* TForm1::BuildHtmlEditor() {
@@ -561,28 +462,11 @@ void TForm1::gude1Click() {
     SamplesShown(true);
 }
 
-void TForm1::suiButton1Click() {
-    // The slot whose thumbnail view shows "None" is the free one to edit first.
-    const int page = project_.GetIndex("PageEffectID2") == 0   ? 1
-                     : project_.GetIndex("PageEffectID3") == 0 ? 2
-                                                               : 0;
-    ExecuteDialog("TMovieClipform", page);
-}
-
 void TForm1::ExecuteDialog(const char* dialog, int page) {
-    try {
-        const TProject before = project_;
-        if (!DialogRunner(this, project_, folder_, dialog, page)) {
-            return;
-        }
-        if (!TChangeValues::Difference(before, project_).empty()) {
-            RecordChange(before, QString::fromLatin1(dialog));
-        }
-        MakeButtonClick();
-    } catch (const std::exception& e) {
-        ShowError(QStringLiteral("The dialog %1 failed").arg(QString::fromLatin1(dialog)),
-                  QString::fromUtf8(e.what()));
-    }
+    ChangeProject(
+        DialogStepLabel(dialog, page),
+        [&](TProject& project) { return DialogRunner(this, project, folder_, dialog, page); },
+        QStringLiteral("The dialog %1 failed.").arg(QString::fromLatin1(dialog)));
 }
 
 bool TForm1::MakeButtonClick() {
@@ -591,6 +475,7 @@ bool TForm1::MakeButtonClick() {
     }
     building_ = true;
     AutosaveNow();
+    editorPage_->BuildStarted();
     ShowWaiting(QStringLiteral("Building SWF"));
     TMessageCollector reporter;
     TBuildEnvironment environment(folder_, reporter);
@@ -612,16 +497,8 @@ bool TForm1::MakeButtonClick() {
                                    : QStringLiteral("The movie could not be built."),
                   reporter.Messages.join(u'\n'));
     }
-    const QSignalBlocker quiet(displayzoom_);
-    displayzoom_->setCurrentIndex(project_.GetIndex("displayzoom"));
+    editorPage_->BuildFinished(result.Succeeded, result.LayerList);
     if (result.Succeeded) {
-        LayerListbox_->clear();
-        for (const std::string& line : result.LayerList) {
-            LayerListbox_->addItem(QString::fromStdString(line));
-        }
-        FlashPlayer_->SetMovieSize(
-            {project_.GetNumber("SWFWidth"), project_.GetNumber("SWFHeight")});
-        FlashPlayer_->SetDisplayZoom(displayzoom_->currentIndex());
         FlashPlayer_->BackgroundColor(0);
         FlashPlayer_->Movie(FromPath(result.MovieFile));
         RegeneratePages(environment);
@@ -648,19 +525,12 @@ void TForm1::RegeneratePages(const TBuildEnvironment& environment) {
 }
 
 void TForm1::SelectPageTemplate(int item) {
-    const TProject before = project_;
-    try {
-        const TTemplateChoiceResult result = brv::SelectPageTemplate(project_, item);
-        if (result == TTemplateChoiceResult::Nothing) {
-            return;
-        }
-        RecordChange(before, QStringLiteral("Page template"));
-        MakeButtonClick();
-    } catch (const std::exception& e) {
-        project_ = before;
-        ShowError(QStringLiteral("The page template could not be chosen."),
-                  QString::fromUtf8(e.what()));
-    }
+    ChangeProject(
+        QStringLiteral("Choose Page Template"),
+        [item](TProject& project) {
+            return brv::SelectPageTemplate(project, item) != TTemplateChoiceResult::Nothing;
+        },
+        QStringLiteral("The page template could not be chosen."));
 }
 
 void TForm1::PublicbuttonClick() {
@@ -692,51 +562,42 @@ void TForm1::OpenInBrowser() {
     }
 }
 
-// Records the project's change since `before` as one undo step; undo and redo rebuild.
-void TForm1::RecordChange(const TProject& before, const QString& text) {
-    undo_->push(new TChangeValues(project_, TChangeValues::Difference(before, project_), text,
-                                  [this] { MakeButtonClick(); }));
-}
-
 // The zoom is a setting of the project: choosing one is an undoable change that rebuilds, and a
 // loaded project brings its own.
 void TForm1::displayzoomChange(int item) {
     if (item < 0 || item == project_.GetIndex("displayzoom")) {
         return;
     }
-    const TProject before = project_;
-    project_.SetIndex("displayzoom", item);
-    RecordChange(before, QStringLiteral("Zoom %1").arg(displayzoom_->itemText(item)));
-    MakeButtonClick();
+    ChangeProject(
+        QStringLiteral("Zoom %1").arg(QString::fromLatin1(
+            item < kDisplayZoomCount ? kDisplayZooms[item].Caption : kFitZoomCaption)),
+        [item](TProject& project) {
+            project.SetIndex("displayzoom", item);
+            return true;
+        },
+        QStringLiteral("The zoom could not be changed."));
 }
 
 bool TForm1::LoadInto(const std::filesystem::path& file, const QString& stepText,
                       const TProjectBinding& binding) {
-    const TProject before = project_;
-    try {
-        TLoadOptions options;
-        options.LoadPreviewPicture = LoadPreviewPictureSize;
-        LoadProject(project_, file, folder_, options);
-    } catch (const std::exception& e) {
-        project_ = before;  // the user's work survives a failed load
-        ShowError(QStringLiteral("The project %1 could not be loaded.").arg(FromPath(file)),
-                  QString::fromUtf8(e.what()));
-        return false;
-    }
-    RecordLoad(before, stepText, binding);
-    return true;
+    // The user's work survives a failed load: the project is given back as it was.
+    return ChangeProject(
+        stepText,
+        [&](TProject& project) {
+            TLoadOptions options;
+            options.LoadPreviewPicture = LoadPreviewPictureSize;
+            LoadProject(project, file, folder_, options);
+            return true;
+        },
+        QStringLiteral("The project %1 could not be loaded.").arg(FromPath(file)), -1, binding);
 }
 
 bool TForm1::LoadTemplate(const QString& templateName) {
     const auto file =
         folder_.Folder(TAssetFolder::DefaultTemplate) / (templateName.toStdString() + ".fls");
     // A template is a starting point: saving asks for a new file rather than overwrite it.
-    if (!LoadInto(file, QStringLiteral("Template %1").arg(templateName),
-                  {QString(), templateName + QStringLiteral(".fls")})) {
-        return false;
-    }
-    MakeButtonClick();
-    return true;
+    return LoadInto(file, QStringLiteral("Template %1").arg(templateName),
+                    {QString(), templateName + QStringLiteral(".fls")});
 }
 
 bool TForm1::LoadProjectFile(const QString& fileName) {
@@ -745,7 +606,6 @@ bool TForm1::LoadProjectFile(const QString& fileName) {
         return false;
     }
     BindToFile(fileName);
-    MakeButtonClick();
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "compose/BuildState.h"
@@ -36,6 +37,7 @@ class QWebEngineView;
 namespace brv {
 
 class TAutosave;
+class TFlashEditorPage;
 class TGallerySplitter;
 class TShockwaveFlashEx;
 struct TBuildEnvironment;
@@ -78,6 +80,8 @@ class TForm1 : public QMainWindow {
     TDialogRunner DialogRunner;
 
     TProject& Project() { return project_; }
+    const TBuildState& BuildState() const { return state_; }
+    TFlashEditorPage& EditorPage() { return *editorPage_; }
     QUndoStack& UndoStack() { return *undo_; }
     const TPickerImages& Pickers() const { return pickers_; }
     TShockwaveFlashEx& FlashPlayer() { return *FlashPlayer_; }
@@ -100,7 +104,7 @@ class TForm1 : public QMainWindow {
     void StartPickerRead();
     void BuildMenu();
     QWidget* BuildGallery();
-    QWidget* BuildFlashEditor();
+    void ConnectEditorPage();
     QWidget* BuildHtmlEditor();
     void BuildWaitingPanel();
     void ShowWaiting(const QString& caption);
@@ -109,7 +113,6 @@ class TForm1 : public QMainWindow {
     void SamplesShown(bool shown);
     bool GalleryShown() const;
     void gude1Click();
-    void suiButton1Click();
     void LoadProjectDialog();
     bool SaveProjectCommand();
     bool SaveProjectAsDialog();
@@ -122,12 +125,18 @@ class TForm1 : public QMainWindow {
     // Loads into the project and records the change as one step; restores the project on failure.
     bool LoadInto(const std::filesystem::path& file, const QString& stepText,
                   const TProjectBinding& binding);
-    // Records the project's change since `before` as one step that also binds it to `binding`.
-    void RecordLoad(const TProject& before, const QString& text, const TProjectBinding& binding);
+    // The one way to change the project. `change` works on the project and returns false when
+    // it was given up (a dialog's Cancel). Otherwise the values it altered become one undo step
+    // named `label` (steps of one mergeId >= 0 merge, as the key presses of one nudge) and the
+    // movie is rebuilt. A change that throws leaves the project as it was and shows `failure`
+    // with the reason. True when the change ran. With a `binding` (a load, New, a restore) the
+    // step also binds the project to that file, and its undo gives back the file it had.
+    using TProjectChange = std::function<bool(TProject&)>;
+    bool ChangeProject(const QString& label, const TProjectChange& change, const QString& failure,
+                       int mergeId = -1, const std::optional<TProjectBinding>& binding = {});
     TProjectBinding Binding() const { return {currentFile_, projectName_}; }
     void Bind(const TProjectBinding& binding);
     void AutosaveNow();
-    void RecordChange(const TProject& before, const QString& text);
     void displayzoomChange(int item);
     QWebEngineView* Browser();
     void RegeneratePages(const TBuildEnvironment& environment);
@@ -150,15 +159,13 @@ class TForm1 : public QMainWindow {
     bool startupDone_ = false;
     bool building_ = false;
 
+    TFlashEditorPage* editorPage_ = nullptr;
     TShockwaveFlashEx* FlashPlayer_ = nullptr;
     QTabWidget* suiPageControl2_ = nullptr;  // the gallery
     QTabWidget* suipagecontrol1_ = nullptr;  // Flash Editor / Html Editor
     QPushButton* showsamplebutton_ = nullptr;
     QFrame* flashplayerbuliding_ = nullptr;
     QLabel* flashplayerbulidinglabel_ = nullptr;
-    QListWidget* LayerListbox_ = nullptr;
-    QComboBox* displayzoom_ = nullptr;
-    QLabel* mousexy_ = nullptr;
     QListWidget* HtmlTemplateid_ = nullptr;
     QButtonGroup* htmlPages_ = nullptr;
     QWebEngineView* WebBrowser1_ = nullptr;

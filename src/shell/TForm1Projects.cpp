@@ -36,22 +36,14 @@ bool TForm1::OpenTemplate(const QString& templateName) {
 }
 
 bool TForm1::NewProject() {
-    if (!MayReplaceProject()) {
-        return false;
-    }
-    const TProject before = project_;
-    project_ = TProject();
-    RecordLoad(before, QStringLiteral("New Project"), {});
-    MakeButtonClick();
-    return true;
-}
-
-void TForm1::RecordLoad(const TProject& before, const QString& text,
-                        const TProjectBinding& binding) {
-    auto values = std::make_unique<TChangeValues>(
-        project_, TChangeValues::Difference(before, project_), text, [this] { MakeButtonClick(); });
-    undo_->push(new TLoadStep(std::move(values), Binding(), binding,
-                              [this](const TProjectBinding& to) { Bind(to); }));
+    return MayReplaceProject() &&
+           ChangeProject(
+               QStringLiteral("New Project"),
+               [](TProject& project) {
+                   project = TProject();
+                   return true;
+               },
+               QStringLiteral("A new project could not be started."), -1, TProjectBinding{});
 }
 
 void TForm1::Bind(const TProjectBinding& binding) {
@@ -110,9 +102,6 @@ bool TForm1::OfferRecovery() {
                                    QStringLiteral("Restore %1").arg(name), orphan->Binding);
     // Restored, or unreadable (its message was shown): it is not offered again.
     autosave_->DiscardOrphan(*orphan);
-    if (restored) {
-        MakeButtonClick();
-    }
     return restored;
 }
 

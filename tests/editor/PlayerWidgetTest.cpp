@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "editor/DisplayZoom.h"
+#include "compose/DisplayZoom.h"
 #include "editor/TShockwaveFlashEx.h"
 #include "flash/FlashMovie.h"
 

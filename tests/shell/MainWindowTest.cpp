@@ -20,6 +20,7 @@
 #include <QtTest>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include "editor/TShockwaveFlashEx.h"
 #include "project/ProjectWriter.h"
@@ -66,6 +67,7 @@ class MainWindowTest : public QObject {
     void CommandButtonsOpenTheirDialogPage_data();
     void CommandButtonsOpenTheirDialogPage();
     void DialogOkIsOneUndoStep();
+    void FailingDialogLeavesTheProject();
     void GalleryPanelsNameTheirTemplates_data();
     void GalleryPanelsNameTheirTemplates();
     void GalleryClickLoadsAndNamesTheTemplate();
@@ -198,12 +200,29 @@ void MainWindowTest::DialogOkIsOneUndoStep() {
     QCOMPARE(rebuilt.at(0).at(0).toBool(), true);
     QCOMPARE(Window().Project().GetNumber("SWFWidth"), 321);
     QCOMPARE(Window().UndoStack().count(), 1);
+    QCOMPARE(Window().UndoStack().undoText(), QStringLiteral("Edit SWF Options"));
     QVERIFY(Window().isWindowModified());
     Window().UndoStack().undo();
     QCOMPARE(Window().Project().GetNumber("SWFWidth"), 550);
     QCOMPARE(rebuilt.count(), 2);
     Window().UndoStack().redo();
     QCOMPARE(Window().Project().GetNumber("SWFWidth"), 321);
+}
+
+// A dialog that fails half-way leaves no trace: the project is as before, no step, a message.
+void MainWindowTest::FailingDialogLeavesTheProject() {
+    Window().DialogRunner = [](QWidget*, brv::TProject& project, const brv::TProgramFolder&,
+                               std::string_view, int) -> bool {
+        project.SetNumber("SWFWidth", 123);
+        throw std::runtime_error("photo.jpg could not be read");
+    };
+    TMessageBoxAnswer answer;
+    answer.Arm(QMessageBox::Ok);
+    Window().findChild<QPushButton*>(QStringLiteral("suiButton4"))->click();
+    QVERIFY(answer.Seen);
+    QVERIFY(answer.Text.contains(QStringLiteral("photo.jpg")));
+    QCOMPARE(Window().Project().GetNumber("SWFWidth"), 550);
+    QCOMPARE(Window().UndoStack().count(), 0);
 }
 
 void MainWindowTest::GalleryPanelsNameTheirTemplates_data() {
@@ -350,6 +369,7 @@ void MainWindowTest::ShortcutsRunTheirCommands_data() {
     QTest::newRow("New Project") << "NewProject1" << QKeySequence(Qt::CTRL | Qt::Key_N);
     QTest::newRow("Exit") << "Exit1" << QKeySequence(Qt::CTRL | Qt::Key_Q);
     QTest::newRow("Rebuild Project") << "ProjectMake1" << QKeySequence(Qt::Key_F5);
+    QTest::newRow("Redo") << "Redo1" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
 }
 
 void MainWindowTest::ShortcutsRunTheirCommands() {
