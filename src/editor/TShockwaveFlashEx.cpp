@@ -45,7 +45,7 @@ class TPlayerPage : public QWebEnginePage {
                 OnPageLine(message);
             }
         } else if (message.contains(QStringLiteral("%cERROR%c")) &&
-            !message.contains(QStringLiteral("Unable to lock Ruffle core"))) {
+                   !message.contains(QStringLiteral("Unable to lock Ruffle core"))) {
             LastError = message;
         }
     }
@@ -69,7 +69,7 @@ QString JsString(const QString& text) {
 }  // namespace
 
 TShockwaveFlashEx::TShockwaveFlashEx(const std::filesystem::path& playerFolder, QWidget* parent)
-    : QWebEngineView(parent), poll_(new QTimer(this)) {
+    : QWebEngineView(parent), poll_(new QTimer(this)), bytesLimit_(kBytesHandOverLimit) {
     auto* playerPage = new TPlayerPage(this);
     playerPage->OnPageLine = [this](const QString& line) { PageLine(line); };
     setPage(playerPage);
@@ -162,7 +162,7 @@ void TShockwaveFlashEx::HandOver(const QString& background, const QString& backd
     loadedFrames_ = 0;
     ++loadNumber_;
     QFile file(movie_);
-    if (file.size() <= kBytesHandOverLimit && file.open(QIODevice::ReadOnly)) {
+    if (file.size() <= bytesLimit_ && file.open(QIODevice::ReadOnly)) {
         page()->runJavaScript(QStringLiteral("window.brv.loadData(\"%1\", %2, %3, %4)")
                                   .arg(QString::fromLatin1(file.readAll().toBase64()),
                                        JsString(background), JsString(backdrop))

@@ -93,6 +93,8 @@ class TShockwaveFlashEx : public QWebEngineView {
     // True from a load's start until its first frame is drawn (or the load failed).
     bool Loading() const { return loading_; }
     TLoadTiming LastLoadTiming() const { return timing_; }
+    // Movies up to this size (bytes) are handed to the page as bytes, larger ones by address.
+    void SetBytesHandOverLimit(qint64 bytes) { bytesLimit_ = bytes; }
     bool LockMouseClick = false;
 
   signals:
@@ -145,6 +147,7 @@ class TShockwaveFlashEx : public QWebEngineView {
     int loadedFrames_ = 0;
     int loadNumber_ = 0;
     TLoadTiming timing_;
+    qint64 bytesLimit_;
 };
 
 }  // namespace brv

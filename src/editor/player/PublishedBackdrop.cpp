@@ -3,20 +3,15 @@
 #include <QUrl>
 #include <algorithm>
 #include <cctype>
-#include <exception>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "base/FileBytes.h"
-#include "site/HtmlTemplates.h"
-#include "site/SitePage.h"
-
 namespace brv {
 namespace {
 
-constexpr auto kNoBackdrop = "#ffffff";
+constexpr auto kNoBackdrop = kBlankPageBackdrop;
 // The movie's own element on a template page: the object that shows the design's movie.
 constexpr std::string_view kMovieMark = "flash.swf";
 
@@ -95,7 +90,8 @@ std::vector<TRule> Rules(std::string_view css) {
             if (comma == std::string::npos) {
                 comma = selector.size();
             }
-            rule.Selectors.push_back(Trimmed(std::string_view(selector).substr(start, comma - start)));
+            rule.Selectors.push_back(
+                Trimmed(std::string_view(selector).substr(start, comma - start)));
             start = comma + 1;
         }
         rule.Declared = Declarations(css.substr(open + 1, close - open - 1));
@@ -152,7 +148,8 @@ std::string WithPictures(std::string value, const std::filesystem::path& folder)
             inner = inner.substr(1, inner.size() - 2);
         }
         const QString address =
-            QUrl::fromLocalFile(QString::fromStdString((folder / inner).lexically_normal().string()))
+            QUrl::fromLocalFile(
+                QString::fromStdString((folder / inner).lexically_normal().string()))
                 .toString(QUrl::FullyEncoded);
         const std::string replacement = "url(\"" + address.toStdString() + "\")";
         value.replace(at, close - at + 1, replacement);
@@ -169,11 +166,10 @@ struct TElement {
 };
 
 bool IsVoid(const std::string& tag) {
-    static const char* const kVoid[] = {"area", "base", "br",    "col",   "embed",
-                                        "hr",   "img",  "input", "link",  "meta",
-                                        "param", "source", "track", "wbr", "!doctype"};
-    return std::any_of(std::begin(kVoid), std::end(kVoid),
-                       [&](const char* v) { return tag == v; });
+    static const char* const kVoid[] = {"area",  "base",   "br",    "col",  "embed",
+                                        "hr",    "img",    "input", "link", "meta",
+                                        "param", "source", "track", "wbr",  "!doctype"};
+    return std::any_of(std::begin(kVoid), std::end(kVoid), [&](const char* v) { return tag == v; });
 }
 
 std::vector<std::string> ClassesOf(std::string_view tagText) {
@@ -187,13 +183,15 @@ std::vector<std::string> ClassesOf(std::string_view tagText) {
     std::string word;
     for (char c : tagText.substr(at + 7, end - at - 7)) {
         if (c == ' ') {
-            if (!word.empty()) classes.push_back(word);
+            if (!word.empty())
+                classes.push_back(word);
             word.clear();
         } else {
             word += c;
         }
     }
-    if (!word.empty()) classes.push_back(word);
+    if (!word.empty())
+        classes.push_back(word);
     return classes;
 }
 
@@ -214,7 +212,8 @@ std::vector<TElement> MovieAncestors(std::string_view page) {
         }
         const size_t gt = page.find('>', lt);
         if (gt == std::string_view::npos || gt > mark) {
-            break;  // the movie is named inside this tag: its element is not one of its own ancestors
+            break;  // the movie is named inside this tag: its element is not one of its own
+                    // ancestors
         }
         const std::string_view tagText = page.substr(lt + 1, gt - lt - 1);
         const bool closing = !tagText.empty() && tagText.front() == '/';
@@ -244,15 +243,13 @@ std::vector<TElement> MovieAncestors(std::string_view page) {
 std::optional<std::string> OwnBackground(const TElement& element, const std::vector<TRule>& rules) {
     std::optional<std::string> background;
     for (const TRule& rule : rules) {
-        const bool names = std::any_of(rule.Selectors.begin(), rule.Selectors.end(),
-                                       [&](const std::string& selector) {
-                                           if (selector == element.Tag) return true;
-                                           return std::any_of(
-                                               element.Classes.begin(), element.Classes.end(),
-                                               [&](const std::string& c) {
-                                                   return selector == "." + c;
-                                               });
-                                       });
+        const bool names = std::any_of(
+            rule.Selectors.begin(), rule.Selectors.end(), [&](const std::string& selector) {
+                if (selector == element.Tag)
+                    return true;
+                return std::any_of(element.Classes.begin(), element.Classes.end(),
+                                   [&](const std::string& c) { return selector == "." + c; });
+            });
         if (!names) {
             continue;
         }
@@ -299,25 +296,6 @@ QString TemplateBackdrop(std::string_view page, const std::filesystem::path& tem
         }
     }
     return QString::fromLatin1(kNoBackdrop);
-}
-
-QString PublishedBackdrop(const TProgramFolder& folder, const TProject& project) {
-    const std::string name = WorkingPageTemplate(project, 1);
-    try {
-        const std::optional<std::filesystem::path> page =
-            name.empty() ? std::nullopt : TemplatePage(folder, name);
-        if (!page) {
-            return QString::fromLatin1(kNoBackdrop);
-        }
-        const std::vector<uint8_t> bytes = ReadFileBytes(*page);
-        return TemplateBackdrop(std::string_view(reinterpret_cast<const char*>(bytes.data()),
-                                                 bytes.size()),
-                                page->parent_path());
-    } catch (const std::exception&) {
-        // A template name that leaves the template folder or a page that cannot be read has no
-        // published page to show.
-        return QString::fromLatin1(kNoBackdrop);
-    }
 }
 
 }  // namespace brv

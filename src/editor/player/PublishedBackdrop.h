@@ -10,18 +10,13 @@
 #include <filesystem>
 #include <string_view>
 
-#include "project/ProgramFolder.h"
-
 namespace brv {
 
-class TProject;
+// What a browser shows behind a page without a background.
+inline constexpr auto kBlankPageBackdrop = "#ffffff";
 
 // The CSS background value behind the movie on a template page whose text is `page` and whose
 // pictures lie in `templateFolder`.
 QString TemplateBackdrop(std::string_view page, const std::filesystem::path& templateFolder);
-
-// The backdrop of the project's home page as the site publishes it (its template's page); white
-// when the home page has no template page.
-QString PublishedBackdrop(const TProgramFolder& folder, const TProject& project);
 
 }  // namespace brv

@@ -49,11 +49,11 @@ struct TRun {
 bool WaitFirstFrame(brv::TShockwaveFlashEx& player) {
     QEventLoop loop;
     bool drawn = false;
-    const auto connection = QObject::connect(&player, &brv::TShockwaveFlashEx::FirstFrameDrawn,
-                                             &loop, [&] {
-                                                 drawn = true;
-                                                 loop.quit();
-                                             });
+    const auto connection =
+        QObject::connect(&player, &brv::TShockwaveFlashEx::FirstFrameDrawn, &loop, [&] {
+            drawn = true;
+            loop.quit();
+        });
     QTimer::singleShot(kFirstFrameTimeoutMs, &loop, &QEventLoop::quit);
     loop.exec();
     QObject::disconnect(connection);
@@ -142,8 +142,8 @@ std::vector<std::string> AlbumPhotos(const fs::path& folder) {
 // for the dialog and moves the effect by one pixel, alternately right and back.
 void ChangePosition(brv::TForm1& window, const char* setting, int& step) {
     window.DialogRunner = [setting, delta = (step++ % 2) ? -1 : 1](QWidget*, brv::TProject& project,
-                                                                  const brv::TProgramFolder&,
-                                                                  std::string_view, int) {
+                                                                   const brv::TProgramFolder&,
+                                                                   std::string_view, int) {
         project.SetNumber(setting, project.GetNumber(setting) + delta);
         return true;
     };
@@ -172,7 +172,8 @@ int main(int argc, char** argv) {
         return at >= 0 && at + 1 < args.size() ? args.at(at + 1) : fallback;
     };
     const int runs = option(QStringLiteral("--runs"), QStringLiteral("15")).toInt();
-    const fs::path home = option(QStringLiteral("--home"), QStringLiteral(BRV_APP_DIR)).toStdString();
+    const fs::path home =
+        option(QStringLiteral("--home"), QStringLiteral(BRV_APP_DIR)).toStdString();
     const fs::path photos =
         option(QStringLiteral("--photos"),
                QString::fromStdString((fs::temp_directory_path() / "brv-bench-album").string()))
@@ -232,8 +233,8 @@ int main(int argc, char** argv) {
             for (int i = 0; i < runs; ++i) {
                 TRun run;
                 if (!TimeRun(window, act, run)) {
-                    std::printf("%s, %s: no first frame within %d ms\n", c.Name,
-                                actionName.c_str(), kFirstFrameTimeoutMs);
+                    std::printf("%s, %s: no first frame within %d ms\n", c.Name, actionName.c_str(),
+                                kFirstFrameTimeoutMs);
                     ++failures;
                     break;
                 }
