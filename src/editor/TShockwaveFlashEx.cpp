@@ -11,7 +11,7 @@
 #include <QWebEngineSettings>
 #include <functional>
 
-#include "editor/DisplayZoom.h"
+#include "compose/DisplayZoom.h"
 
 namespace brv {
 namespace {

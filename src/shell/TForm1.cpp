@@ -31,9 +31,9 @@
 #include <chrono>
 #include <exception>
 
+#include "compose/DisplayZoom.h"
 #include "compose/MakeButtonClick.h"
 #include "compose/PreviewPicture.h"
-#include "editor/DisplayZoom.h"
 #include "editor/TFlashEditorPage.h"
 #include "editor/TShockwaveFlashEx.h"
 #include "project/GalleryTemplates.h"
@@ -132,7 +132,7 @@ TForm1::TForm1(const TProgramFolder& folder, QWidget* parent)
     folder_.EnsureTempFolder();
     StartPickerRead();
     // The player page opens now, while the pickers are read.
-    editorPage_ = new TFlashEditorPage(project_, folder_.Root() / "ruffle");
+    editorPage_ = new TFlashEditorPage(project_, state_.Bounds, folder_.Root() / "ruffle");
     FlashPlayer_ = &editorPage_->FlashPlayer();
 
     auto* central = new QWidget(this);
@@ -422,6 +422,7 @@ bool TForm1::MakeButtonClick() {
         return false;
     }
     building_ = true;
+    editorPage_->BuildStarted();
     ShowWaiting(QStringLiteral("Building SWF"));
     std::vector<std::string>& messages = buildMessages_.Messages;
     messages.clear();
@@ -440,12 +441,8 @@ bool TForm1::MakeButtonClick() {
                                    : QStringLiteral("The movie could not be built."),
                   JoinedMessages(messages));
     }
-    editorPage_->ShowZoom(project_.GetIndex("displayzoom"));
+    editorPage_->BuildFinished(result.Succeeded, result.LayerList);
     if (result.Succeeded) {
-        editorPage_->ShowLayers(result.LayerList);
-        FlashPlayer_->SetMovieSize(
-            {project_.GetNumber("SWFWidth"), project_.GetNumber("SWFHeight")});
-        FlashPlayer_->SetDisplayZoom(project_.GetIndex("displayzoom"));
         FlashPlayer_->BackgroundColor(0);
         // A transparent movie is seen over what its published page shows behind it.
         FlashPlayer_->SetBackdrop(PublishedBackdrop(folder_, project_));
@@ -510,7 +507,8 @@ void TForm1::displayzoomChange(int item) {
         return;
     }
     ChangeProject(
-        QStringLiteral("Zoom %1").arg(QString::fromLatin1(DisplayZoom(item).Caption)),
+        QStringLiteral("Zoom %1").arg(QString::fromLatin1(
+            item < kDisplayZoomCount ? kDisplayZooms[item].Caption : kFitZoomCaption)),
         [item](TProject& project) {
             project.SetIndex("displayzoom", item);
             return true;

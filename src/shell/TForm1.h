@@ -65,6 +65,8 @@ class TForm1 : public QMainWindow {
     TDialogRunner DialogRunner;
 
     TProject& Project() { return project_; }
+    const TBuildState& BuildState() const { return state_; }
+    TFlashEditorPage& EditorPage() { return *editorPage_; }
     QUndoStack& UndoStack() { return *undo_; }
     const TPickerImages& Pickers() const { return pickers_; }
     TShockwaveFlashEx& FlashPlayer() { return *FlashPlayer_; }

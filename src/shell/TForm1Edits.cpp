@@ -39,6 +39,16 @@ void TForm1::ConnectEditorPage() {
                 ExecuteDialog(dialog.toLatin1().constData(), page);
             });
     connect(editorPage_, &TFlashEditorPage::ZoomRequested, this, &TForm1::displayzoomChange);
+    connect(editorPage_, &TFlashEditorPage::ChangeRequested, this,
+            [this](const TProjectEdit& edit, int mergeId) {
+                ChangeProject(
+                    QString::fromStdString(edit.Label),
+                    [&edit](TProject& project) {
+                        ApplyEdit(project, edit);
+                        return true;
+                    },
+                    QStringLiteral("%1 failed.").arg(QString::fromStdString(edit.Label)), mergeId);
+            });
     connect(
         FlashPlayer_, &TShockwaveFlashEx::MovieLoaded, this, [this](bool ok, const QString& error) {
             if (!ok && FlashPlayer_->Movie().endsWith(QStringLiteral("temp.swf"))) {

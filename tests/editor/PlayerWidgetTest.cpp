@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "editor/DisplayZoom.h"
+#include "compose/DisplayZoom.h"
 #include "editor/TShockwaveFlashEx.h"
 #include "flash/FlashActionScript.h"
 #include "flash/FlashMovie.h"

@@ -1,0 +1,87 @@
+#include "AllocationMeter.h"
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<long long> held{0};
+std::atomic<long long> peak{0};
+
+void* Counted(void* memory) {
+    if (memory == nullptr) {
+        throw std::bad_alloc();
+    }
+    const long long now = held += static_cast<long long>(malloc_usable_size(memory));
+    long long seen = peak.load();
+    while (now > seen && !peak.compare_exchange_weak(seen, now)) {
+    }
+    return memory;
+}
+
+void Release(void* memory) noexcept {
+    if (memory != nullptr) {
+        held -= static_cast<long long>(malloc_usable_size(memory));
+        std::free(memory);
+    }
+}
+
+void* Aligned(std::size_t size, std::align_val_t alignment) {
+    const auto align = static_cast<std::size_t>(alignment);
+    return std::aligned_alloc(align, (size + align - 1) / align * align);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    return Counted(std::malloc(size == 0 ? 1 : size));
+}
+void* operator new[](std::size_t size) {
+    return Counted(std::malloc(size == 0 ? 1 : size));
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    return Counted(Aligned(size == 0 ? 1 : size, alignment));
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+    return Counted(Aligned(size == 0 ? 1 : size, alignment));
+}
+void operator delete(void* memory) noexcept {
+    Release(memory);
+}
+void operator delete[](void* memory) noexcept {
+    Release(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    Release(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+    Release(memory);
+}
+void operator delete(void* memory, std::align_val_t) noexcept {
+    Release(memory);
+}
+void operator delete[](void* memory, std::align_val_t) noexcept {
+    Release(memory);
+}
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
+    Release(memory);
+}
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept {
+    Release(memory);
+}
+
+namespace brv::test {
+
+TAllocationMeter::TAllocationMeter() : start_(held.load()) {
+    peak = start_;
+}
+
+size_t TAllocationMeter::PeakBytes() const {
+    return static_cast<size_t>(std::max(0LL, peak.load() - start_));
+}
+
+}  // namespace brv::test
