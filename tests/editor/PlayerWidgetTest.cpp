@@ -9,6 +9,9 @@
 #include <QtTest>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "compose/DisplayZoom.h"
 #include "editor/TShockwaveFlashEx.h"
@@ -16,6 +19,7 @@
 #include "flash/FlashMovie.h"
 #include "flash/FlashPlaceObject.h"
 #include "flash/FlashShape.h"
+#include "support/MovieStructureCheck.h"
 
 using brv::TShockwaveFlashEx;
 
@@ -23,13 +27,25 @@ namespace {
 
 const std::filesystem::path kPlayerFolder = std::filesystem::path(BRV_APP_DIR) / "ruffle";
 
+// Writes the movie; a movie that is not valid SWF fails the test that made it (as an exception).
+QString SaveMovie(brv::TFlashMovie& movie, const QTemporaryDir& dir, const char* name) {
+    movie.MakeData();
+    std::vector<uint8_t> bytes;
+    movie.SaveToStream(bytes);
+    const std::vector<std::string> faults = brv::test::CheckMovieStructure(bytes);
+    if (!faults.empty()) {
+        throw std::runtime_error(std::string(name) + ": " + faults.front());
+    }
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    movie.SaveToFile(path.toStdString());
+    return path;
+}
+
 QString WriteMovie(const QTemporaryDir& dir, const char* name, int width, int height) {
     brv::TFlashMovie movie(0, 0, width, height, 12, true);
     movie.BackgroundColor().SetRGB(0xC04020);
     movie.ShowFrame();
-    const QString path = dir.filePath(QString::fromLatin1(name));
-    movie.SaveToFile(path.toStdString());
-    return path;
+    return SaveMovie(movie, dir, name);
 }
 
 constexpr uint32_t kOpaque = 0xFF000000;
@@ -57,10 +73,7 @@ QString WriteFilledMovie(const QTemporaryDir& dir, const char* name, QSize size,
         }
         movie.ShowFrame();
     }
-    movie.MakeData();
-    const QString path = dir.filePath(QString::fromLatin1(name));
-    movie.SaveToFile(path.toStdString());
-    return path;
+    return SaveMovie(movie, dir, name);
 }
 
 // The colour on the screen at a point of the widget: what a person looking at it sees.
