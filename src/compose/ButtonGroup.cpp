@@ -2,6 +2,7 @@
 // that slides the button content sprite in from the left while it fades in, then starts the
 // button memo.
 #include "compose/CompositionSteps.h"
+#include "compose/EffectPresence.h"
 #include "compose/MethodCall.h"
 #include "flash/FlashActionScript.h"
 #include "flash/FlashMovie.h"
@@ -20,27 +21,14 @@ constexpr uint16_t kContentDepth = 1;
 constexpr int kSlideSteps = 20;
 constexpr int32_t kAlphaStep = 12;
 
-bool ButtonSelected(const TProject& project, int number) {
-    return project.GetIndex(WithNumber("buttonindex#", number)) > 0;
-}
-
-bool AnyButtonSelected(const TProject& project) {
-    for (int n = 1; n <= kButtonCount; ++n) {
-        if (ButtonSelected(project, n)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Some button with its memo option, or button 8, is selected.
 bool HasButtonMemo(const TProject& project) {
     for (int n = 1; n <= kMemoButtonCount; ++n) {
-        if (ButtonSelected(project, n) && project.GetBool(WithNumber("buttonmemocheckbox#", n))) {
+        if (HasButton(project, n) && project.GetBool(WithNumber("buttonmemocheckbox#", n))) {
             return true;
         }
     }
-    return ButtonSelected(project, kButtonCount);
+    return HasButton(project, kButtonCount);
 }
 
 void SlideContentIn(TFlashSprite& entrance, TFlashSprite& content, int32_t movieWidth) {
@@ -67,7 +55,7 @@ void BuildNavigationButtons(TBuildContext& context) {
     context.State.ButtonLayoutX = 0;
     context.State.ButtonLayoutY = 0;
     for (int n = 1; n <= kButtonCount; ++n) {
-        if (ButtonSelected(context.Project, n)) {
+        if (HasButton(context.Project, n)) {
             BuildNavigationButton(context, n);
         }
     }
@@ -76,7 +64,7 @@ void BuildNavigationButtons(TBuildContext& context) {
 void BuildButtonGroup(TBuildContext& context) {
     TBuildState& state = context.State;
     TFlashMovie& movie = context.Movie;
-    if (!AnyButtonSelected(context.Project)) {
+    if (!HasButtons(context.Project)) {
         movie.PlaceObject(state.ButtonHolder, state.Depths.ButtonHolder);
         return;
     }

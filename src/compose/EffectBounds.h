@@ -4,7 +4,6 @@
 // always come from the effect's own position controls.
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 namespace brv {
 
@@ -39,13 +38,6 @@ struct TEffectBox {
     int32_t Height = 0;
     bool operator==(const TEffectBox&) const = default;
 };
-
-// The names of the x and y position controls of a row.
-struct TEffectPositionControls {
-    std::string_view X;
-    std::string_view Y;
-};
-TEffectPositionControls PositionControls(TEffectRow row);
 
 class TEffectBoundsTable {
   public:

@@ -1,24 +1,25 @@
 #include "compose/LayerList.h"
 
-#include "compose/TextOrder.h"
+#include "compose/EffectKinds.h"
+#include "compose/EffectPresence.h"
 #include "project/Project.h"
 #include "project/TextFunctions.h"
+#include "project/catalogue/EffectCatalogue.h"
 
 namespace brv {
 
 namespace {
 
+using K = TEffectKind;
+
 constexpr int32_t kPhotoPositionFront = 0;
 constexpr int32_t kPhotoPositionBack = 1;
-constexpr int kButtonCount = 8;
 constexpr int kStaticTextCount = 5;
 
-struct TMovieClipSlot {
-    const char* Prefix;
-    const char* List;
-};
-constexpr TMovieClipSlot kMovieClipSlots[] = {
-    {"[MC1] ", "PageEffectID"}, {"[MC2] ", "PageEffectID2"}, {"[MC3] ", "PageEffectID3"}};
+// The line of a kind, as the layer list writes it: the text its line rule recognises.
+std::string LineOf(K kind) {
+    return std::string(EffectKind(kind).Line.Text);
+}
 
 class TLayerLines {
   public:
@@ -26,53 +27,51 @@ class TLayerLines {
         : project_(project), bounds_(bounds) {}
 
     void AddSlideshow(int32_t position) {
-        if (project_.GetIndex("photoposition") != position ||
-            project_.GetItems("photogallerygrid").empty()) {
+        if (project_.GetIndex("photoposition") != position || !HasPhotos(project_)) {
             return;
         }
-        lines_.push_back("SlideShow");
-        AddIf(project_.GetBool("thumbenabled"), "Album Thumb");
-    }
-    void AddSound() {
-        const std::string& sound = project_.GetText("bgsound");
-        AddIf(SortsAfterBlank(sound) && sound != "None", "Sound");
+        Add(K::SlideShow);
+        AddIf(project_.GetBool("thumbenabled"), K::AlbumThumb);
     }
     void AddButtons() {
-        bool any = false;
-        for (int n = 1; n <= kButtonCount; ++n) {
-            any = any || project_.GetIndex(WithNumber("buttonindex#", n)) > 0;
-        }
-        if (!any) {
+        if (!HasButtons(project_)) {
             return;
         }
-        lines_.push_back("Button");
-        AddIf(bounds_[TEffectRow::ButtonMemo].Width > 0, "Button Memo");
-        AddIf(bounds_[TEffectRow::ButtonImage].Width > 0, "Button Image");
+        Add(K::Button);
+        AddIf(bounds_[TEffectRow::ButtonMemo].Width > 0, K::ButtonMemo);
+        AddIf(bounds_[TEffectRow::ButtonImage].Width > 0, K::ButtonImage);
     }
     void AddStaticItems() {
         const std::string& image = project_.GetText("StaticImageText");
-        AddIf(!image.empty() && image != "None", "Static Image");
+        AddIf(!image.empty() && image != "None", K::StaticImage);
         for (int n = 1; n <= kStaticTextCount; ++n) {
-            AddIf(SortsAfterBlank(project_.GetText(WithNumber("Description#edit", n))),
-                  WithNumber("Static Text#", n));
+            AddIf(HasStaticText(project_, n), StaticTextKind(n));
         }
         for (int n = 1; n <= kStaticTextCount; ++n) {
-            AddIf(!project_.GetMemo(WithNumber("staticmemoedit#", n)).empty(),
-                  WithNumber("Static Memo#", n));
+            AddIf(!project_.GetMemo(WithNumber("staticmemoedit#", n)).empty(), StaticMemoKind(n));
         }
     }
+    // "[MC1] " followed by the caption of the slot's effect.
     void AddMovieClips(const std::function<std::string(int, int32_t)>& caption) {
-        for (int slot = 1; slot <= 3; ++slot) {
-            const TMovieClipSlot& clip = kMovieClipSlots[slot - 1];
-            const int32_t index = project_.GetIndex(clip.List);
-            if (index > 0) {
-                lines_.push_back(clip.Prefix + (caption ? caption(slot, index) : std::string()));
+        for (int slot = 1; slot <= kMovieClipSlotCount; ++slot) {
+            const TEffectKindRow& clip = EffectKind(MovieClipKind(slot));
+            if (IsChosen(project_, clip)) {
+                const int32_t index = project_.GetIndex(clip.ChosenBy);
+                lines_.push_back(LineOf(clip.Kind) + " " +
+                                 (caption ? caption(slot, index) : std::string()));
             }
         }
     }
-    void AddIf(bool condition, std::string line) {
+    void AddChosen(K kind) { AddIf(IsChosen(project_, EffectKind(kind)), kind); }
+    // "[Layout] " followed by the movie size, "550x400".
+    void AddLayout() {
+        lines_.push_back(LineOf(K::Layout) + " " + std::to_string(project_.GetNumber("SWFWidth")) +
+                         "x" + std::to_string(project_.GetNumber("SWFHeight")));
+    }
+    void Add(K kind) { lines_.push_back(LineOf(kind)); }
+    void AddIf(bool condition, K kind) {
         if (condition) {
-            lines_.push_back(std::move(line));
+            Add(kind);
         }
     }
     std::vector<std::string> Take() { return std::move(lines_); }
@@ -90,17 +89,16 @@ std::vector<std::string> MakeLayerList(
     const std::function<std::string(int slot, int32_t index)>& movieClipCaption) {
     TLayerLines lines(project, bounds);
     lines.AddSlideshow(kPhotoPositionFront);
-    lines.AddSound();
-    lines.AddIf(project.GetIndex("MouseASindex") > 0, "MouseAS");
+    lines.AddIf(HasBackgroundSound(project), K::Sound);
+    lines.AddChosen(K::MouseAS);
     lines.AddButtons();
-    lines.AddIf(!project.GetMemo("InputText").empty(), "Animated Text");
+    lines.AddIf(HasAnimatedText(project), K::AnimatedText);
     lines.AddStaticItems();
     lines.AddMovieClips(movieClipCaption);
     lines.AddSlideshow(kPhotoPositionBack);
-    lines.AddIf(project.GetIndex("preloadindex") > 0, "Percent Loader");
-    lines.AddIf(true, "[Layout] " + std::to_string(project.GetNumber("SWFWidth")) + "x" +
-                          std::to_string(project.GetNumber("SWFHeight")));
-    lines.AddIf(true, "Back Ground");
+    lines.AddChosen(K::PercentLoader);
+    lines.AddLayout();
+    lines.Add(K::BackGround);
     return lines.Take();
 }
 

@@ -4,9 +4,11 @@
 
 #include <exception>
 
+#include "base/MessageText.h"
 #include "compose/CompositionSteps.h"
 #include "compose/LayerList.h"
 #include "compose/slideshow/PhotoCache.h"
+#include "flash/FlashFont.h"
 #include "flash/FlashMovie.h"
 #include "media/font/FontEngine.h"
 #include "project/Project.h"
@@ -26,8 +28,25 @@ TFontEngine& TBuildEnvironment::Fonts() const {
 
 TPhotoCache& TBuildEnvironment::Photos() const {
     if (!photos_)
-        photos_ = std::make_unique<TPhotoCache>();
+        photos_ = std::make_unique<TPhotoCache>(PhotoFileIdentity);
     return *photos_;
+}
+
+std::string FontReplacedMessage(const std::string& wanted, const std::string& used) {
+    return "Warning: the font \"" + MessageValue(wanted) + "\" is not installed; \"" + used +
+           "\" is used in its place";
+}
+
+void TBuildEnvironment::ReportFontReplacements(const TFlashMovie& movie) const {
+    if (!fonts_) {
+        return;
+    }
+    for (const TFlashFont* font : movie.Fonts) {
+        const std::optional<std::string> used = fonts_->ReplacementFor(font->Name);
+        if (used && announcedFonts_.insert(font->Name).second) {
+            Reporter.Report(FontReplacedMessage(font->Name, *used));
+        }
+    }
 }
 
 namespace {
@@ -71,6 +90,7 @@ void BuildAndWrite(TProject& project, const TBuildEnvironment& environment, TBui
     Compose(context);
     BuildAnimatedText(context);
     FinishMovie(context);
+    environment.ReportFontReplacements(*movie);
     WriteMovieFile(*movie, file);
     state.ForgetMovieObjects();
 }
@@ -86,7 +106,7 @@ TBuildResult MakeButtonClick(TProject& project, const TBuildEnvironment& environ
         BuildAndWrite(project, environment, state, random, result.MovieFile);
     } catch (const std::exception& e) {
         state.ForgetMovieObjects();
-        environment.Reporter.Report(e.what());
+        environment.Reporter.Report(FailureMessage(e, "to build the movie"));
         result.LayerList = state.LayerList;
         return result;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Rounding.h"
+#include "flash/DefinitionOrder.h"
 #include "swf/BitsEngine.h"
 #include "swf/tags/SWFFrameLabel.h"
 #include "swf/tags/SWFFrameTags.h"
@@ -193,7 +194,8 @@ void TFlashMovie::WriteMovieHead(TBitsEngine& be, int& maxVersion) {
 }
 
 // Writes every object; returns whether any placement was written.
-bool TFlashMovie::WriteObjects(TBitsEngine& be, int& maxVersion, int& frameCounter) {
+bool TFlashMovie::WriteObjects(TBitsEngine& be, int& maxVersion, int& frameCounter,
+                               std::vector<size_t>& objectEnds) {
     bool hasPlacement = false;
     for (size_t i = 0; i < objects_.size(); ++i) {
         TBasedSWFObject& object = *objects_[i];
@@ -217,6 +219,7 @@ bool TFlashMovie::WriteObjects(TBitsEngine& be, int& maxVersion, int& frameCount
             frameCounter += builder.FramesAdded();
         }
         object.WriteToStream(be);
+        objectEnds.push_back(Body().size());
     }
     return hasPlacement;
 }
@@ -228,7 +231,10 @@ void TFlashMovie::MakeData() {
     int maxVersion = Version();
     int frameCounter = 0;
     WriteMovieHead(be, maxVersion);
-    const bool hasPlacement = WriteObjects(be, maxVersion, frameCounter);
+    std::vector<size_t> objectEnds{body.size()};
+    objectEnds.reserve(objects_.size() + 1);
+    const bool hasPlacement = WriteObjects(be, maxVersion, frameCounter, objectEnds);
+    OrderDefinitionsBeforeUse(body, objectEnds, std::max(Version(), maxVersion));
     if (frameCounter == 0 && hasPlacement) {
         TSWFShowFrame().WriteToStream(be);
         frameCounter = 1;

@@ -152,7 +152,9 @@ class TFlashMovie : public TBasedSWFStream {
 
   private:
     void WriteMovieHead(TBitsEngine& be, int& maxVersion);
-    bool WriteObjects(TBitsEngine& be, int& maxVersion, int& frameCounter);
+    // Appends to `objectEnds` where each object's tags end in the body.
+    bool WriteObjects(TBitsEngine& be, int& maxVersion, int& frameCounter,
+                      std::vector<size_t>& objectEnds);
 
     TObjectList objects_;
     std::unique_ptr<TFlashObject> frameActions_;

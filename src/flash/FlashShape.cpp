@@ -235,20 +235,7 @@ TSWFImageFill& TFlashShape::SetImageFill(TFlashImage& image, TImageFillMode mode
     if (mode == kImageClipped || mode == kImageFitted || mode == kImageTiled) {
         matrix.SetTranslate(bounds_.XMin() - offset, bounds_.YMin() - offset);
     }
-    TSWFImageFill& added = static_cast<TSWFImageFill&>(AddFillStyle(std::move(fill)));
-    DefineBefore(image);
-    return added;
-}
-
-void TFlashShape::DefineBefore(const TFlashImage& image) {
-    if (Owner() == nullptr) {
-        return;
-    }
-    const std::ptrdiff_t shapeAt = Owner()->IndexOf(this);
-    const std::ptrdiff_t imageAt = Owner()->IndexOf(&image);
-    if (shapeAt >= 0 && imageAt > shapeAt) {
-        Owner()->MoveObject(static_cast<size_t>(imageAt), static_cast<size_t>(shapeAt));
-    }
+    return static_cast<TSWFImageFill&>(AddFillStyle(std::move(fill)));
 }
 
 TSWFLineStyle& TFlashShape::SetLineStyle(uint16_t width, uint32_t color) {

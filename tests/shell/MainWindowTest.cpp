@@ -20,6 +20,7 @@
 #include <QtTest>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include "editor/TShockwaveFlashEx.h"
 #include "project/ProjectWriter.h"
@@ -66,6 +67,7 @@ class MainWindowTest : public QObject {
     void CommandButtonsOpenTheirDialogPage_data();
     void CommandButtonsOpenTheirDialogPage();
     void DialogOkIsOneUndoStep();
+    void FailingDialogLeavesTheProject();
     void GalleryPanelsNameTheirTemplates_data();
     void GalleryPanelsNameTheirTemplates();
     void GalleryClickLoadsAndNamesTheTemplate();
@@ -198,12 +200,29 @@ void MainWindowTest::DialogOkIsOneUndoStep() {
     QCOMPARE(rebuilt.at(0).at(0).toBool(), true);
     QCOMPARE(Window().Project().GetNumber("SWFWidth"), 321);
     QCOMPARE(Window().UndoStack().count(), 1);
+    QCOMPARE(Window().UndoStack().undoText(), QStringLiteral("Edit SWF Options"));
     QVERIFY(Window().isWindowModified());
     Window().UndoStack().undo();
     QCOMPARE(Window().Project().GetNumber("SWFWidth"), 550);
     QCOMPARE(rebuilt.count(), 2);
     Window().UndoStack().redo();
     QCOMPARE(Window().Project().GetNumber("SWFWidth"), 321);
+}
+
+// A dialog that fails half-way leaves no trace: the project is as before, no step, a message.
+void MainWindowTest::FailingDialogLeavesTheProject() {
+    Window().DialogRunner = [](QWidget*, brv::TProject& project, const brv::TProgramFolder&,
+                               std::string_view, int) -> bool {
+        project.SetNumber("SWFWidth", 123);
+        throw std::runtime_error("photo.jpg could not be read");
+    };
+    TMessageBoxAnswer answer;
+    answer.Arm(QMessageBox::Ok);
+    Window().findChild<QPushButton*>(QStringLiteral("suiButton4"))->click();
+    QVERIFY(answer.Seen);
+    QVERIFY(answer.Text.contains(QStringLiteral("photo.jpg")));
+    QCOMPARE(Window().Project().GetNumber("SWFWidth"), 550);
+    QCOMPARE(Window().UndoStack().count(), 0);
 }
 
 void MainWindowTest::GalleryPanelsNameTheirTemplates_data() {
@@ -345,8 +364,12 @@ void MainWindowTest::ShortcutsRunTheirCommands_data() {
     QTest::addColumn<QKeySequence>("keys");
     QTest::newRow("Load Project") << "LoadProject1" << QKeySequence(Qt::CTRL | Qt::Key_O);
     QTest::newRow("Save Project") << "SaveProject1" << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("Save Project As")
+        << "SaveProjectAs1" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    QTest::newRow("New Project") << "NewProject1" << QKeySequence(Qt::CTRL | Qt::Key_N);
     QTest::newRow("Exit") << "Exit1" << QKeySequence(Qt::CTRL | Qt::Key_Q);
     QTest::newRow("Rebuild Project") << "ProjectMake1" << QKeySequence(Qt::Key_F5);
+    QTest::newRow("Redo") << "Redo1" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
 }
 
 void MainWindowTest::ShortcutsRunTheirCommands() {
@@ -397,7 +420,7 @@ void MainWindowTest::DroppedProjectOpens() {
     QVERIFY(move.isAccepted());
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(Window().windowHandle(), &drop);
-    QCOMPARE(Window().Project().GetNumber("SWFWidth"), 222);
+    QTRY_COMPARE(Window().Project().GetNumber("SWFWidth"), 222);  // once the drop is over
     QCOMPARE(Window().CurrentFile(), QFileInfo(file).absoluteFilePath());
     QVERIFY(Window().windowTitle().contains(QStringLiteral("dropped.fls")));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SiteTestSupport.h"
+#include "base/BrvError.h"
 #include "site/PageMemoForm.h"
 #include "site/TopicMovie.h"
 #include "swf/reader/SWFFrameRect.h"
@@ -70,6 +71,38 @@ TEST_F(TopicMovieTest, MissingEffectIsReportedAndTheTitleStays) {
     const TMovieSeen movie = ReadMovie(File(3, 1));
     EXPECT_EQ(DepthsInFrame(movie, 1).size(), 3u);
     EXPECT_EQ(DepthsInFrame(movie, 3).size(), 0u);
+}
+
+TEST_F(TopicMovieTest, DamagedEffectIsNamedWithItsStepAndTheTitleStays) {
+    WriteText(site.Program.Path("resources/line34.swf"), "FWS\x06 cut short");
+    BuildTopicMovie(site.Context(), project, 3, 1);
+    ASSERT_EQ(site.Reporter.Messages.size(), 1u);
+    const std::string& message = site.Reporter.Messages[0];
+    EXPECT_NE(message.find(site.Program.Path("resources/line34.swf").string()), std::string::npos)
+        << message;
+    EXPECT_NE(message.find("background effect of topic 1 on page 3"), std::string::npos) << message;
+    const TMovieSeen movie = ReadMovie(File(3, 1));
+    EXPECT_EQ(DepthsInFrame(movie, 1).size(), 3u);
+    EXPECT_EQ(DepthsInFrame(movie, 3).size(), 0u);
+}
+
+// A long title in the largest font measures more twips than a frame holds: refused, naming the
+// topic, and the topic's previous movie stays.
+TEST_F(TopicMovieTest, TitleTooWideForAMovieIsRefusedAndThePreviousMovieStays) {
+    BuildTopicMovie(site.Context(), project, 3, 1);
+    const std::string before = ReadText(File(3, 1));
+    project.SetMemo("HTMLMemoXML3", "<HtmlTopic3_1>" + std::string(60000, 'W') + "</HtmlTopic3_1>");
+    TFontValue font = project.GetFont("HTMLTopic1Font");
+    font.Size = 1638;
+    project.SetFont("HTMLTopic1Font", font);
+    try {
+        BuildTopicMovie(site.Context(), project, 3, 1);
+        ADD_FAILURE() << "built";
+    } catch (const BrvError& e) {
+        EXPECT_NE(std::string(e.what()).find("topic3_1.swf"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("topic 1 on page 3"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ReadText(File(3, 1)), before);
 }
 
 TEST(PageMemoFormTest, ReadsAPageTextOrGivesTheDefaults) {

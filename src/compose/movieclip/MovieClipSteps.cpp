@@ -6,6 +6,7 @@
 #include <string>
 
 #include "compose/CompositionSteps.h"
+#include "compose/EffectKinds.h"
 #include "compose/movieclip/MovieClipPlacement.h"
 #include "project/Project.h"
 #include "project/ProjectError.h"
@@ -17,27 +18,19 @@ namespace {
 
 constexpr int32_t kSlotDepthStep = 100;
 
-// The controls of each slot; the effect list's item index is the catalogue item.
-struct TSlotControls {
-    std::string_view Effect;
-    std::string_view Scale;
-    std::string_view X;
-    std::string_view Y;
-    TEffectRow Row;
-};
-constexpr std::array<TSlotControls, kMovieClipSlotCount> kSlotControls = {{
-    {"PageEffectID", "PageBackGroundScalewidth", "PageBackGroundPosX", "PageBackGroundPosY",
-     TEffectRow::MovieClip1},
-    {"PageEffectID2", "PageBackGroundScalewidth2", "PageBackGroundPosX2", "PageBackGroundPosY2",
-     TEffectRow::MovieClip2},
-    {"PageEffectID3", "PageBackGroundScalewidth3", "PageBackGroundPosX3", "PageBackGroundPosY3",
-     TEffectRow::MovieClip3},
-}};
+// The scale control of each slot; its effect list, position and bounds row are the slot's row of
+// the effect kinds. The effect list's item index is the catalogue item.
+constexpr std::array<std::string_view, kMovieClipSlotCount> kSlotScales = {
+    "PageBackGroundScalewidth", "PageBackGroundScalewidth2", "PageBackGroundScalewidth3"};
+
+const TEffectKindRow& SlotKind(int number) {
+    return EffectKind(MovieClipKind(number + 1));
+}
 
 TMovieClipSlot ReadSlot(const TProject& project, int number) {
-    const TSlotControls& controls = kSlotControls[number];
-    return {number, project.GetNumber(controls.Scale), project.GetNumber(controls.X),
-            project.GetNumber(controls.Y)};
+    const TEffectPositionControls& position = SlotKind(number).Position;
+    return {number, project.GetNumber(kSlotScales[number]), project.GetNumber(position.X),
+            project.GetNumber(position.Y)};
 }
 
 void RunPlacement(TBuildContext& context, const TMovieClipSlot& slot, const TEffectEntry& entry) {
@@ -73,7 +66,7 @@ std::string SlotEffectName(int number, const TEffectEntry& entry) {
 }
 
 void BuildSlot(TBuildContext& context, int number) {
-    const int32_t index = context.Project.GetIndex(kSlotControls[number].Effect);
+    const int32_t index = context.Project.GetIndex(SlotKind(number).ChosenBy);
     const TEffectEntry* entry = FindEffect(number + 1, index);
     if (!entry) {
         return;
@@ -88,7 +81,7 @@ void BuildSlot(TBuildContext& context, int number) {
 }  // namespace
 
 TEffectRow TMovieClipSlot::Row() const {
-    return kSlotControls[Number].Row;
+    return *SlotKind(Number).BoundsRow;
 }
 
 uint16_t TMovieClipSlot::SlotDepth(int32_t base) const {
