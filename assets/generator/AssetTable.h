@@ -120,6 +120,7 @@ enum class TFamily {
     Winter,
     Autumn,
     Desert,
+    Circuit,
     TopicBg,
     Highlight,
     Button,

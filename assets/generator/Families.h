@@ -124,6 +124,7 @@ void BuildUnderwater(TStage&, const TLook&);
 void BuildWinter(TStage&, const TLook&);
 void BuildAutumn(TStage&, const TLook&);
 void BuildDesert(TStage&, const TLook&);
+void BuildCircuit(TStage&, const TLook&);
 void BuildTopicBg(TStage&, const TLook&);
 void BuildHighlight(TStage&, const TLook&);
 void BuildButton(TStage&, const TLook&);

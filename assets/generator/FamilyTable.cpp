@@ -100,6 +100,7 @@ constexpr TFamilyInfo kFamilies[] = {
     {TFamily::Winter, "winter", BuildWinter, 3, 20, 80, true, false, true},
     {TFamily::Autumn, "autumn", BuildAutumn, 3, 20, 80, true, false, true},
     {TFamily::Desert, "desert", BuildDesert, 3, 20, 120, true, false, true},
+    {TFamily::Circuit, "circuit board", BuildCircuit, 2, 24, 96, true, false, true},
     // page furniture
     {TFamily::Banner, "banner", BuildBanner, 4, 24, 96, true, false},
     {TFamily::Navigation, "navigation bar", BuildNavigation, 4, 24, 120, true, false},

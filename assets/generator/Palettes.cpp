@@ -78,6 +78,9 @@ const TSet kIce = {{0x0D1B2A, 0x1B3A5C, 0x6A9FCB, 0xD6ECFA, 0xFFFFFF},
 const TSet kDeep = {{0x01161E, 0x023E8A, 0x0096C7, 0x90E0EF, 0xFFFFFF},
                     {0x03071E, 0x03396C, 0x005B96, 0x6497B1, 0xE0F4FF},
                     {0x002626, 0x0E4749, 0x2A9D8F, 0x95D5B2, 0xFFFFFF}};
+const TSet kMatrix = {{0x000000, 0x003B00, 0x008F11, 0x00FF41, 0xCCFFCC},
+                      {0x020617, 0x0C4A6E, 0x0EA5E9, 0x67E8F9, 0xECFEFF},
+                      {0x050A05, 0x143D14, 0x2F9E44, 0xB2F2BB, 0xF4FFF4}};
 const TSet kAurora = {{0x020B1A, 0x06283D, 0x1DE9B6, 0x7C4DFF, 0xE0FFF4},
                       {0x0A0521, 0x1A1446, 0x00F5A0, 0xF72585, 0xFFFFFF},
                       {0x00111C, 0x003B46, 0x7CFC00, 0x00E5FF, 0xF4FFF4}};
@@ -108,7 +111,7 @@ const TFamilyColours kColours[] = {
     {TFamily::Autumn, &kDesert, 0},     {TFamily::Sheep, &kLeaf, 0},
     {TFamily::Cabin, &kLeaf, 0},        {TFamily::Clouds, &kSky, 0},
     {TFamily::Rainbow, &kSky, 0},       {TFamily::Balloon, &kSky, 0},
-    {TFamily::Digital, &kTech, 30},     {TFamily::Follower, &kTech, 47},
+    {TFamily::Digital, &kMatrix, 12},   {TFamily::Follower, &kTech, 47},
     {TFamily::Tv, &kThings, 20},        {TFamily::Computer, &kTech, 30},
     {TFamily::Webcam, &kThings, 20},    {TFamily::Game, &kParty, 30},
     {TFamily::Radar, &kTech, 0},        {TFamily::Search, &kThings, 30},
@@ -129,11 +132,11 @@ const TFamilyColours kColours[] = {
     {TFamily::SpaceScene, &kSpace, 25}, {TFamily::AbstractLight, &kTech, 47},
     {TFamily::Office, &kWeb, 20},       {TFamily::StageLights, &kParty, 30},
     {TFamily::Aurora, &kAurora, 15},    {TFamily::Winter, &kIce, 10},
-    {TFamily::Desert, &kDesert, 5},     {TFamily::Navigation, &kWeb, 47},
-    {TFamily::Website, &kWeb, 47},      {TFamily::MemoPanel, &kWeb, 47},
-    {TFamily::Button, &kWeb, 47},       {TFamily::Border, &kWeb, 47},
-    {TFamily::TopicBg, &kSky, 47},      {TFamily::TextPreview, &kSky, 47},
-    {TFamily::AlbumPreview, &kSky, 47},
+    {TFamily::Desert, &kDesert, 5},     {TFamily::Circuit, &kTech, 25},
+    {TFamily::Navigation, &kWeb, 47},   {TFamily::Website, &kWeb, 47},
+    {TFamily::MemoPanel, &kWeb, 47},    {TFamily::Button, &kWeb, 47},
+    {TFamily::Border, &kWeb, 47},       {TFamily::TopicBg, &kSky, 47},
+    {TFamily::TextPreview, &kSky, 47},  {TFamily::AlbumPreview, &kSky, 47},
 };
 
 const TFamilyColours& Colours(TFamily family) {

@@ -65,12 +65,18 @@ void EmitParticles(TStage& stage, const TLook& look, const TParticleStyle& style
 namespace {
 
 TMotif Flakes(TStage& stage, const TLook& look) {
-    const uint32_t white = Lighter(look.Colour(4), 0.6), ice = look.Colour(3);
+    // White flakes with a soft blue-grey edge, so that they still show on a white page.
+    const uint32_t white = Lighter(look.Colour(4), 0.6), ice = look.Colour(3),
+                   edge = look.Colour(2);
     TMotif motif;
-    motif.push_back(stage.Circle(0, 0, 5, TFill::Glow(white)));
-    motif.push_back(stage.Layers({{StarPath(7, 1.6, 6), TFill::Solid(white, 230)},
+    motif.push_back(stage.Layers({{TPath().Ellipse(0, 0, 6.5, 6.5), TFill::Glow(edge, 150)},
+                                  {TPath().Ellipse(0, 0, 4, 4), TFill::Glow(white)}}));
+    motif.push_back(stage.Layers({{StarPath(8.2, 2.4, 6), TFill::Solid(edge, 120)},
+                                  {StarPath(7, 1.6, 6), TFill::Solid(white, 230)},
                                   {TPath().Ellipse(0, 0, 2.2, 2.2), TFill::Solid(ice)}}));
-    motif.push_back(stage.Circle(0, 0, 3.5, TFill::Radial({white, ice}, {255, 120})));
+    motif.push_back(
+        stage.Layers({{TPath().Ellipse(0, 0, 4.6, 4.6), TFill::Solid(edge, 110)},
+                      {TPath().Ellipse(0, 0, 3.5, 3.5), TFill::Radial({white, ice}, {255, 160})}}));
     return motif;
 }
 

@@ -1014,3 +1014,90 @@ void BuildDesert(TStage& stage, const TLook& look) {
 }
 
 }  // namespace brv::gen
+
+namespace brv::gen {
+
+void BuildCircuit(TStage& stage, const TLook& look) {
+    // A circuit board: traces turning at right angles between chips and pads, and pulses of light
+    // running along them.
+    const double w = stage.Width(), h = stage.Height();
+    const int frames = stage.Frames();
+    TRandom rnd = look.Random(115);
+    stage.Still(stage.Rect(0, 0, w, h, TFill::Radial({look.Colour(1), look.Colour(0)})), 1);
+    const uint32_t copper = look.Colour(2);
+    std::vector<std::pair<TPath, TFill>> board;
+    std::vector<std::vector<TPoint>> traces;
+    for (int i = 0; i < 14; ++i) {
+        // A trace: from an edge, a few straight runs with right-angle (or 45 degree) turns.
+        std::vector<TPoint> pts = {{rnd.Chance(0.5) ? 0.0 : w, h * rnd.Range(0.05, 0.95)}};
+        for (int k = 0; k < 4; ++k) {
+            const TPoint last = pts.back();
+            const double run = rnd.Range(0.1, 0.3);
+            if (k % 2 == 0) {
+                pts.push_back(
+                    {std::clamp(last.X + (last.X < w / 2 ? 1 : -1) * w * run, 10.0, w - 10),
+                     last.Y});
+            } else {
+                pts.push_back({last.X, std::clamp(last.Y + (rnd.Chance(0.5) ? 1 : -1) * h * run,
+                                                  10.0, h - 10)});
+            }
+        }
+        for (size_t k = 1; k < pts.size(); ++k) {
+            const double x = std::min(pts[k - 1].X, pts[k].X), y = std::min(pts[k - 1].Y, pts[k].Y);
+            board.emplace_back(
+                TPath().Rect(x - 1.2, y - 1.2, std::abs(pts[k].X - pts[k - 1].X) + 2.4,
+                             std::abs(pts[k].Y - pts[k - 1].Y) + 2.4),
+                TFill::Solid(copper, 170));
+        }
+        board.emplace_back(TPath()
+                               .Ellipse(pts.back().X, pts.back().Y, 4, 4)
+                               .Ellipse(pts.back().X, pts.back().Y, 2, 2),
+                           TFill::Solid(Lighter(copper, 0.4)));
+        traces.push_back(pts);
+    }
+    for (int c = 0; c < 3; ++c) {
+        const double cw = w * rnd.Range(0.1, 0.18), ch = h * rnd.Range(0.1, 0.2);
+        const double cx = w * rnd.Range(0.15, 0.85) - cw / 2,
+                     cy = h * rnd.Range(0.15, 0.85) - ch / 2;
+        for (int p = 0; p < 6; ++p) {
+            board.emplace_back(TPath().Rect(cx + cw * (p + 0.5) / 6 - 1.5, cy - 5, 3, ch + 10),
+                               TFill::Solid(0xCED4DA));
+        }
+        board.emplace_back(TPath().RoundRect(cx, cy, cw, ch, 3),
+                           TFill::Linear({0x343A40, 0x111111}, 90));
+    }
+    stage.Still(stage.Layers(board), 2);
+    // Pulses: each runs the length of its trace once per loop, at its own time.
+    const TFlashShape* pulse =
+        stage.Layers({{TPath().Ellipse(0, 0, 7, 7), TFill::Glow(look.Colour(4))},
+                      {TPath().Ellipse(0, 0, 2, 2), TFill::Solid(0xFFFFFF)}});
+    std::vector<TActor> pulses;
+    for (size_t i = 0; i < traces.size(); ++i) {
+        const std::vector<TPoint> pts = traces[i];
+        double length = 0;
+        for (size_t k = 1; k < pts.size(); ++k) {
+            length += std::hypot(pts[k].X - pts[k - 1].X, pts[k].Y - pts[k - 1].Y);
+        }
+        const double off = rnd.Range(0, 1);
+        pulses.push_back({pulse, [=](int f) {
+                              double d = Ease(Phase(f, frames, off)) * length;
+                              TPose p;
+                              p.X = pts.back().X;
+                              p.Y = pts.back().Y;
+                              for (size_t k = 1; k < pts.size(); ++k) {
+                                  const double seg =
+                                      std::hypot(pts[k].X - pts[k - 1].X, pts[k].Y - pts[k - 1].Y);
+                                  if (d <= seg && seg > 0) {
+                                      p.X = pts[k - 1].X + (pts[k].X - pts[k - 1].X) * d / seg;
+                                      p.Y = pts[k - 1].Y + (pts[k].Y - pts[k - 1].Y) * d / seg;
+                                      break;
+                                  }
+                                  d -= seg;
+                              }
+                              return p;
+                          }});
+    }
+    stage.Animate(pulses, 10);
+}
+
+}  // namespace brv::gen
