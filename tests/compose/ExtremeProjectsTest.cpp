@@ -73,6 +73,8 @@ struct TExtremeRow {
     // The builder library's refusal that the row waits for (its faults are printed, not
     // failed, until it lands); empty for none.
     std::string PendingRefusal;
+    // Built from its file (saved and loaded back), or from the model as it was set.
+    bool ThroughFile = true;
 };
 
 size_t SetFontSize(TProject& project, const char* control, int32_t size) {
@@ -107,6 +109,15 @@ const std::vector<TExtremeRow>& Rows() {
                     SetFontSize(p, "Description1Font", INT32_MIN);
          },
          "", kBytesPerInputByte, ""},
+        // The same sizes set in the model, as no dialog or file can: the builder library
+        // refuses the coordinates that do not fit the format's fields.
+        {"font size 2^24 in the model",
+         [](TProject& p, const TProgramFolderFixture&) {
+             p.SetMemo("InputText", "Hello");
+             p.SetText("Description1edit", "Big");
+             return SetFontSize(p, "BFont", 1 << 24) + SetFontSize(p, "Description1Font", 1 << 24);
+         },
+         "", kBytesPerInputByte, "coordinates beyond the format's fields", false},
         {"20,000 letters of animated text",
          [](TProject& p, const TProgramFolderFixture&) {
              std::string text;
@@ -213,8 +224,8 @@ TProject ThroughItsFile(const TProject& model, const TProgramFolderFixture& home
 }
 
 TMeasuredBuild MeasuredBuild(
-    const std::function<size_t(TProject&, const TProgramFolderFixture&)>& apply,
-    size_t* inputBytes) {
+    const std::function<size_t(TProject&, const TProgramFolderFixture&)>& apply, size_t* inputBytes,
+    bool throughFile = true) {
     TProgramFolderFixture home;
     WriteStandInAssets(home);
     TProject model;
@@ -222,7 +233,7 @@ TMeasuredBuild MeasuredBuild(
     if (inputBytes) {
         *inputBytes = added;
     }
-    TProject project = ThroughItsFile(model, home);
+    TProject project = throughFile ? ThroughItsFile(model, home) : std::move(model);
     TBuildRun run(home.Folder());
     TProject plain;
     run.Run(plain);  // fonts and tables opened once, outside the measure
@@ -247,7 +258,7 @@ TEST(ExtremeProjects, EachBuildsAValidMovieOrFailsNamingWhatFailed) {
     for (const TExtremeRow& row : rows) {
         SCOPED_TRACE(row.Name);
         size_t input = 0;
-        const TMeasuredBuild build = MeasuredBuild(row.Apply, &input);
+        const TMeasuredBuild build = MeasuredBuild(row.Apply, &input, row.ThroughFile);
         const std::string all = [&] {
             std::string joined;
             for (const std::string& message : build.Messages) {
