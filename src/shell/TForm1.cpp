@@ -41,6 +41,7 @@
 #include "project/ProjectWriter.h"
 #include "project/catalogue/EffectCatalogue.h"
 #include "shell/HelpText.h"
+#include "shell/PreviewBackdrop.h"
 #include "shell/StepLabels.h"
 #include "shell/TChangeValues.h"
 #include "shell/dialogs/PropertyDialogs.h"
@@ -68,14 +69,13 @@ std::filesystem::path ToPath(const QString& path) {
     return std::filesystem::path(path.toStdString());
 }
 
-// Collects the messages of a build; the window shows them once the build is over.
-class TMessageCollector : public TBuildReporter {
-  public:
-    void Report(const std::string& message) override {
-        Messages.append(QString::fromStdString(message));
+QString JoinedMessages(const std::vector<std::string>& messages) {
+    QStringList lines;
+    for (const std::string& message : messages) {
+        lines.append(QString::fromStdString(message));
     }
-    QStringList Messages;
-};
+    return lines.join(u'\n');
+}
 
 // The first project file among dropped files, or an empty text.
 QString DroppedProject(const QMimeData* data) {
@@ -125,6 +125,7 @@ TForm1::TForm1(const TProgramFolder& folder, QWidget* parent)
       DialogRunner(ExecutePropertyDialog),
       folder_(folder),
       random_(0),
+      environment_(std::make_unique<TBuildEnvironment>(folder_, buildMessages_)),
       undo_(new QUndoStack(this)) {
     setObjectName(QStringLiteral("TForm1"));
     setAcceptDrops(true);
@@ -423,31 +424,30 @@ bool TForm1::MakeButtonClick() {
     building_ = true;
     editorPage_->BuildStarted();
     ShowWaiting(QStringLiteral("Building SWF"));
-    TMessageCollector reporter;
-    TBuildEnvironment environment(folder_, reporter);
-    environment.MovieClipCaption = [](int slot, int32_t index) {
-        return std::string(EffectCaption(slot, index));
-    };
+    std::vector<std::string>& messages = buildMessages_.Messages;
+    messages.clear();
     TBuildResult result;
     try {
         random_ = TRandomSource(static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch()));
-        result = brv::MakeButtonClick(project_, environment, state_, random_);
+        result = brv::MakeButtonClick(project_, *environment_, state_, random_);
     } catch (const std::exception& e) {
-        reporter.Messages.append(QString::fromUtf8(e.what()));
+        messages.push_back(e.what());
         result.Succeeded = false;
     }
     HideWaiting();
     building_ = false;
-    if (!reporter.Messages.isEmpty()) {
+    if (!messages.empty()) {
         ShowError(result.Succeeded ? QStringLiteral("The movie was built with warnings.")
                                    : QStringLiteral("The movie could not be built."),
-                  reporter.Messages.join(u'\n'));
+                  JoinedMessages(messages));
     }
     editorPage_->BuildFinished(result.Succeeded, result.LayerList);
     if (result.Succeeded) {
         FlashPlayer_->BackgroundColor(0);
+        // A transparent movie is seen over what its published page shows behind it.
+        FlashPlayer_->SetBackdrop(PublishedBackdrop(folder_, project_));
         FlashPlayer_->Movie(FromPath(result.MovieFile));
-        RegeneratePages(environment);
+        RegeneratePages(*environment_);
     }
     emit Rebuilt(result.Succeeded);
     return result.Succeeded;

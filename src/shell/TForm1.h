@@ -12,6 +12,7 @@
 #include <memory>
 #include <string_view>
 
+#include "compose/BuildReporter.h"
 #include "compose/BuildState.h"
 #include "compose/RandomSource.h"
 #include "project/ProgramFolder.h"
@@ -124,6 +125,10 @@ class TForm1 : public QMainWindow {
     TProject project_;
     TBuildState state_;
     TRandomSource random_;
+    // The environment of every rebuild lives as long as the window, so that its photo cache and
+    // font engine stay warm; its reporter collects the messages of one build at a time.
+    TCollectingReporter buildMessages_;
+    std::unique_ptr<TBuildEnvironment> environment_;
     TPickerImages pickers_;
     std::shared_ptr<std::atomic<int>> pickerPercent_;
     std::future<TPickerPictures> pickerRead_;

@@ -4,12 +4,9 @@
 // more memory than the same project without the extreme value, beyond a few times its input.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "AllocationMeter.h"
@@ -137,7 +134,7 @@ const std::vector<TExtremeRow>& Rows() {
              p.SetMemo("staticmemoedit1", std::string("ab\0cd", 5));
              return size_t{5};
          },
-         "", kBytesPerInputByte, ""},
+         "", kBytesPerInputByte, "NUL in edit texts"},
         {"NUL in a button caption",
          [](TProject& p, const TProgramFolderFixture&) {
              p.SetIndex("buttonindex1", 1);
@@ -153,7 +150,7 @@ const std::vector<TExtremeRow>& Rows() {
              p.SetMemo("buttonmemo1", std::string("ab\0cd", 5));
              return size_t{5};
          },
-         "", kBytesPerInputByte, ""},
+         "", kBytesPerInputByte, "NUL in edit texts"},
         {"30-byte BMP as static image",
          [](TProject& p, const TProgramFolderFixture& home) {
              p.SetText("StaticImageText", "finding.bmp");
@@ -187,35 +184,9 @@ std::vector<TExtremeRow> HeaderRows() {
     return rows;
 }
 
-// Faults that the builder library's own fixes remove (definitions written before their first
-// use, character IDs that run out refused, NUL in texts refused) and that are not on this branch
-// yet: they are printed, not failed. The list goes when those fixes land.
-constexpr std::array<std::string_view, 3> kPendingWriterFaults = {
-    "is used before its definition", "is defined twice", "which is no valid ID"};
-constexpr std::string_view kPendingNulFault = "DefineEditText";
-
-bool IsPendingWriterFault(const std::string& fault) {
-    return std::any_of(kPendingWriterFaults.begin(), kPendingWriterFaults.end(),
-                       [&](std::string_view pending) {
-                           return fault.find(pending) != std::string::npos;
-                       }) ||
-           (fault.starts_with(kPendingNulFault) &&
-            fault.find("after the end of its fields") != std::string::npos);
-}
-
-// The structural faults of a written movie (definitions before use, IDs, fields and lengths),
-// less the pending ones.
+// The structural faults of a written movie (definitions before use, IDs, fields and lengths).
 std::vector<std::string> MovieFaults(const std::filesystem::path& file) {
-    std::vector<std::string> faults = CheckMovieStructure(FileBytes(file));
-    const auto pending =
-        std::stable_partition(faults.begin(), faults.end(),
-                              [](const std::string& f) { return !IsPendingWriterFault(f); });
-    if (pending != faults.end()) {
-        std::printf("  (pending builder fixes: %zu faults, the first: %s)\n",
-                    static_cast<size_t>(faults.end() - pending), pending->c_str());
-    }
-    faults.erase(pending, faults.end());
-    return faults;
+    return CheckMovieStructure(FileBytes(file));
 }
 
 struct TMeasuredBuild {
