@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
         }
         if (!projects.isEmpty()) {
             window.LoadProjectFile(projects.first());
+        } else {
+            window.ShowFirstDesign();
         }
     });
     if (parser.isSet(ready)) {
