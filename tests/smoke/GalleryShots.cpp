@@ -108,6 +108,9 @@ int main(int argc, char** argv) {
     Settle(300);
     Shot(QStringLiteral("gallery-search-fire"));
     gallery->SearchBox()->clear();
+    // An album, so that the slideshow pickers are in use.
+    window.LoadTemplate(QStringLiteral("photoalbum"));
+    Settle(1500);
     ShootPickers(window, folder);
     return 0;
 }

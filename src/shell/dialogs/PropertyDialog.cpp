@@ -5,6 +5,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "shell/dialogs/PickerPictures.h"
+
 namespace brv {
 
 TPropertyDialog::TPropertyDialog(std::string name, TProject& project, const TProgramFolder& folder,
@@ -24,6 +26,13 @@ void TPropertyDialog::Finish(QWidget* body, QTabWidget* pages) {
     if (pages_ != nullptr) {
         pages_->setUsesScrollButtons(false);  // every tab caption stays readable
     }
+    if (pages_ != nullptr) {
+        connect(pages_, &QTabWidget::currentChanged, this, [this] {
+            if (opened_) {
+                PreviewCurrentPage();
+            }
+        });
+    }
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons_->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OK"));
     buttons_->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("Cancel"));
@@ -34,6 +43,7 @@ void TPropertyDialog::Finish(QWidget* body, QTabWidget* pages) {
     layout->addWidget(buttons_);
     binder_ = std::make_unique<TDialogBinder>(this, name_);
     binder_->Load(working_);
+    ShowPickerPicturesOf(this, folder_);
     UpdateControls();
 }
 
@@ -47,7 +57,11 @@ bool TPropertyDialog::Execute(int page) {
     }
     BeforeShow();
     UpdateControls();
-    return exec() == QDialog::Accepted;
+    opened_ = true;
+    PreviewCurrentPage();
+    const bool accepted = exec() == QDialog::Accepted;
+    opened_ = false;
+    return accepted;
 }
 
 void TPropertyDialog::accept() {
