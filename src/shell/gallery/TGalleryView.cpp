@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "project/GalleryTemplates.h"
@@ -117,28 +118,28 @@ void TGalleryView::LoadPictures() {
 
 void TGalleryView::SetFilter(const QString& text) {
     const QString wanted = text.trimmed();
-    int firstWithMatches = -1;
-    for (int p = 0; p < TemplatePageCount(); ++p) {
+    std::vector<int> matches(pages_.size(), 0);
+    for (size_t p = 0; p < pages_.size(); ++p) {
         TPage& page = pages_[p];
-        int matches = 0;
         for (TGalleryCard* card : page.Cards) {
             const bool match = Matches(*card, wanted);
             card->setVisible(match);
-            matches += match ? 1 : 0;
+            matches[p] += match ? 1 : 0;
         }
-        setTabText(p, wanted.isEmpty() ? page.Title
-                                       : QStringLiteral("%1 (%2)").arg(page.Title).arg(matches));
+        setTabText(static_cast<int>(p),
+                   wanted.isEmpty() ? page.Title
+                                    : QStringLiteral("%1 (%2)").arg(page.Title).arg(matches[p]));
         page.NoMatch->setText(tr("No template on this page has \"%1\" in its name.").arg(wanted));
-        page.NoMatch->setVisible(matches == 0);
-        if (matches > 0 && firstWithMatches < 0) {
-            firstWithMatches = p;
-        }
+        page.NoMatch->setVisible(matches[p] == 0);
     }
+    // From a page without matches to the first page with some.
     const int current = currentIndex();
-    const bool currentEmpty =
-        current >= 0 && current < TemplatePageCount() && pages_[current].NoMatch->isVisible();
-    if (currentEmpty && firstWithMatches >= 0) {
-        setCurrentIndex(firstWithMatches);
+    if (current >= 0 && current < TemplatePageCount() && matches[current] == 0) {
+        const auto first =
+            std::find_if(matches.begin(), matches.end(), [](int n) { return n > 0; });
+        if (first != matches.end()) {
+            setCurrentIndex(static_cast<int>(first - matches.begin()));
+        }
     }
 }
 
