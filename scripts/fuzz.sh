@@ -20,8 +20,11 @@ for src in "$BRV_ROOT"/tests/fuzz/fuzz_*.cpp; do
 done
 cmake --build "$BRV_ROOT/build-fuzz" -j "$BRV_JOBS" --target "${targets[@]}"
 # Targets whose every input costs much more than a parse run a fraction of the count: the project
-# file target saves and loads back a whole project (some 1,600 records) for each input.
-declare -A share=([fuzz_project_file]=5)
+# file target saves and loads back a whole project (some 1,600 records) for each input, the
+# project build target loads, builds and publishes one, the .dat target inflates up to 16 MB.
+declare -A share=([fuzz_project_file]=5 [fuzz_project_build]=200 [fuzz_dat]=10 [fuzz_font]=4)
+# Any single allocation this large is a finding: no input of at most 64 KB justifies it.
+malloc_limit_mb=256
 for name in "${targets[@]}"; do
     count=$((runs / ${share[$name]:-1}))
     seeds="$BRV_ROOT/tests/fuzz/seeds/${name#fuzz_}"
@@ -29,7 +32,7 @@ for name in "${targets[@]}"; do
     log="$BRV_ROOT/build-fuzz/$name.log"
     echo "-- $name: $count inputs from seed $seed"
     if ! (cd "$BRV_ROOT/build-fuzz" && "./fuzz/$name" -seed="$seed" -runs="$count" -max_len=65536 \
-        -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 "$work" \
+        -rss_limit_mb=2048 -malloc_limit_mb="$malloc_limit_mb" -timeout=10 -print_final_stats=1 "$work" \
         $([ -d "$seeds" ] && echo "$seeds")) >"$log" 2>&1; then
         tail -n 80 "$log"
         echo "$name failed: the input that failed is named above (crash-*, timeout-* or oom-*)"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Commands.h"
+#include "base/MessageText.h"
 
 namespace {
 
@@ -54,7 +55,9 @@ int main(int argc, char** argv) {
             try {
                 return command.Run(args);
             } catch (const std::exception& e) {
-                std::fprintf(stderr, "brivanta-cli %s: %s\n", command.Name, e.what());
+                const std::string step = std::string("for the ") + command.Name + " command";
+                std::fprintf(stderr, "brivanta-cli %s: %s\n", command.Name,
+                             brv::FailureMessage(e, step).c_str());
                 return 1;
             }
         }

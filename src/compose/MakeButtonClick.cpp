@@ -4,12 +4,15 @@
 
 #include <exception>
 
+#include "base/MessageText.h"
 #include "compose/CompositionSteps.h"
 #include "compose/LayerList.h"
 #include "compose/slideshow/PhotoCache.h"
+#include "flash/FlashFont.h"
 #include "flash/FlashMovie.h"
 #include "media/font/FontEngine.h"
 #include "project/Project.h"
+#include "swf/SwfError.h"
 
 namespace brv {
 
@@ -26,8 +29,25 @@ TFontEngine& TBuildEnvironment::Fonts() const {
 
 TPhotoCache& TBuildEnvironment::Photos() const {
     if (!photos_)
-        photos_ = std::make_unique<TPhotoCache>();
+        photos_ = std::make_unique<TPhotoCache>(PhotoFileIdentity);
     return *photos_;
+}
+
+std::string FontReplacedMessage(const std::string& wanted, const std::string& used) {
+    return "Warning: the font \"" + MessageValue(wanted) + "\" is not installed; \"" + used +
+           "\" is used in its place";
+}
+
+void TBuildEnvironment::ReportFontReplacements(const TFlashMovie& movie) const {
+    if (!fonts_) {
+        return;
+    }
+    for (const TFlashFont* font : movie.Fonts) {
+        const std::optional<std::string> used = fonts_->ReplacementFor(font->Name);
+        if (used && announcedFonts_.insert(font->Name).second) {
+            Reporter.Report(FontReplacedMessage(font->Name, *used));
+        }
+    }
 }
 
 namespace {
@@ -40,24 +60,41 @@ uint32_t ClockSeed(const TBuildEnvironment& environment) {
         std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
-void Compose(TBuildContext& context) {
-    MeasureAnimatedText(context, true);
-    ResetBuildState(context);
-    BuildMouseEffect(context);
-    BuildPreloader(context);
-    CreateButtonSprites(context);
-    BuildSlideshowAndAlbum(context);
-    BuildBackgroundSound(context);
-    BuildButtonMouseOverSound(context);
-    BuildInvisibleLink(context);
-    BuildNavigationButtons(context);
-    BuildButtonGroup(context);
-    MeasureAnimatedText(context, false);
-    BuildStaticTextsAndMemos(context);
-    BuildStaticImage(context);
-    BuildPageBackground(context);
-    BuildMovieClips(context);
-    CloseEmptyTextFrames(context);
+// The composition in build order, each step with the effect it builds (as the layer list names
+// it), so that a movie that cannot hold what a step adds is refused naming the effect.
+struct TComposeStep {
+    const char* effect;
+    void (*run)(TBuildContext& context);
+};
+
+const TComposeStep kComposeSteps[] = {
+    {"Animated Text", [](TBuildContext& c) { MeasureAnimatedText(c, true); }},
+    {"the movie", ResetBuildState},
+    {"MouseAS", BuildMouseEffect},
+    {"Percent Loader", BuildPreloader},
+    {"Button", CreateButtonSprites},
+    {"SlideShow", BuildSlideshowAndAlbum},
+    {"Sound", BuildBackgroundSound},
+    {"Button", BuildButtonMouseOverSound},
+    {"the invisible link", BuildInvisibleLink},
+    {"Button", BuildNavigationButtons},
+    {"Button", BuildButtonGroup},
+    {"Animated Text", [](TBuildContext& c) { MeasureAnimatedText(c, false); }},
+    {"Static Text and Memo", BuildStaticTextsAndMemos},
+    {"Static Image", BuildStaticImage},
+    {"Back Ground", BuildPageBackground},
+    {"Movie Clip", BuildMovieClips},
+    {"Animated Text", CloseEmptyTextFrames},
+    {"Animated Text", BuildAnimatedText},
+    {"the movie", FinishMovie},
+};
+
+void RunStep(const TComposeStep& step, TBuildContext& context) {
+    try {
+        step.run(context);
+    } catch (const SwfError& error) {  // what the movie cannot hold
+        throw SwfError(std::string(step.effect) + ": " + error.what());
+    }
 }
 
 void BuildAndWrite(TProject& project, const TBuildEnvironment& environment, TBuildState& state,
@@ -68,9 +105,10 @@ void BuildAndWrite(TProject& project, const TBuildEnvironment& environment, TBui
         project, environment.Folder,  environment.Product, environment.Reporter, random, state,
         *movie,  environment.Fonts(), environment.Photos()};
     random.Seed(environment.FixedSeed ? *environment.FixedSeed : ClockSeed(environment));
-    Compose(context);
-    BuildAnimatedText(context);
-    FinishMovie(context);
+    for (const TComposeStep& step : kComposeSteps) {
+        RunStep(step, context);
+    }
+    environment.ReportFontReplacements(*movie);
     WriteMovieFile(*movie, file);
     state.ForgetMovieObjects();
 }
@@ -86,7 +124,7 @@ TBuildResult MakeButtonClick(TProject& project, const TBuildEnvironment& environ
         BuildAndWrite(project, environment, state, random, result.MovieFile);
     } catch (const std::exception& e) {
         state.ForgetMovieObjects();
-        environment.Reporter.Report(e.what());
+        environment.Reporter.Report(FailureMessage(e, "to build the movie"));
         result.LayerList = state.LayerList;
         return result;
     }

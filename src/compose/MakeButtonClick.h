@@ -9,20 +9,22 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "compose/BuildReporter.h"
 #include "compose/BuildState.h"
 #include "compose/RandomSource.h"
+#include "compose/slideshow/PhotoCache.h"
 #include "project/ProductSettings.h"
 #include "project/ProgramFolder.h"
 #include "project/catalogue/EffectCatalogue.h"
 
 namespace brv {
 
+class TFlashMovie;
 class TFontEngine;
-class TPhotoCache;
 class TProject;
 
 using TBuildClock = std::function<std::chrono::system_clock::time_point()>;
@@ -36,6 +38,10 @@ struct TBuildEnvironment {
     // The font engine of the builds: opened on first use and kept, so that every rebuild reuses
     // the faces it has opened. FontError when no font system can be initialised.
     TFontEngine& Fonts() const;
+    // Warns through the reporter about each font of the movie that is not installed, naming the
+    // face used in its place; each font once in the environment's life, so a designer says it
+    // once, not at every rebuild.
+    void ReportFontReplacements(const TFlashMovie& movie) const;
     // The slideshow's prepared photos, kept across rebuilds (see PhotoCache.h).
     TPhotoCache& Photos() const;
     const TProgramFolder& Folder;
@@ -45,12 +51,16 @@ struct TBuildEnvironment {
     TBuildClock Clock = [] { return std::chrono::system_clock::now(); };
     // ... unless a fixed seed is given (tests).
     std::optional<uint32_t> FixedSeed;
+    // Whether the photo cache takes a photo file whose size, times and inode are unchanged as
+    // unchanged (see PhotoCache.h); set before the first build.
+    TFileIdentity PhotoFileIdentity = TFileIdentity::Trusted;
     // The caption of a movie-clip slot's effect (slot 1 to 3, item index), for the layer list.
     std::function<std::string(int slot, int32_t index)> MovieClipCaption =
         [](int slot, int32_t index) { return std::string(EffectCaption(slot, index)); };
 
   private:
     mutable std::unique_ptr<TFontEngine> fonts_;
+    mutable std::set<std::string, std::less<>> announcedFonts_;
     mutable std::unique_ptr<TPhotoCache> photos_;
 };
 
@@ -59,6 +69,9 @@ struct TBuildResult {
     std::filesystem::path MovieFile;  // temp.swf
     std::vector<std::string> LayerList;
 };
+
+// The message of a font replaced by a fallback face.
+std::string FontReplacedMessage(const std::string& wanted, const std::string& used);
 
 TBuildResult MakeButtonClick(TProject& project, const TBuildEnvironment& environment,
                              TBuildState& state, TRandomSource& random);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "compose/CompositionSteps.h"
+#include "compose/UserFileMessage.h"
 #include "flash/FlashImage.h"
 #include "flash/FlashMovie.h"
 #include "flash/FlashPlaceObject.h"
@@ -74,7 +75,8 @@ void BuildImageBackground(TBuildContext& context) {
         FindUserFile(context.Folder, name, TAssetFolder::Photos);
     if (!file) {
         if (name != "None") {
-            context.Reporter.Report(FileNotFoundMessage(name));
+            context.Reporter.Report(
+                UnusableUserFileMessage(context.Folder, name, TAssetFolder::Photos));
         }
         return;
     }

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "base/Rounding.h"
+#include "flash/DefinitionOrder.h"
 #include "swf/BitsEngine.h"
+#include "swf/SwfError.h"
 #include "swf/tags/SWFFrameLabel.h"
 #include "swf/tags/SWFFrameTags.h"
 #include "swf/tags/SWFMetadata.h"
@@ -71,6 +73,18 @@ std::ptrdiff_t TFlashMovie::IndexOf(const TBasedSWFObject* object) const {
         }
     }
     return -1;
+}
+
+uint16_t TFlashMovie::TakeCharacterIDs(size_t count) {
+    constexpr size_t kIDs = 0x10000;  // IDs 1 to 65,535
+    const size_t first = CurrentID;
+    if (first == 0 || first + count > kIDs) {
+        throw SwfError("the movie needs more than the 65,535 characters it can hold (" +
+                       std::to_string(first == 0 ? kIDs - 1 : first - 1) + " are taken, " +
+                       std::to_string(count) + " more asked for)");
+    }
+    CurrentID = static_cast<uint16_t>((first + count) % kIDs);
+    return static_cast<uint16_t>(first);
 }
 
 void TFlashMovie::ShowFrame(int count) {
@@ -193,7 +207,8 @@ void TFlashMovie::WriteMovieHead(TBitsEngine& be, int& maxVersion) {
 }
 
 // Writes every object; returns whether any placement was written.
-bool TFlashMovie::WriteObjects(TBitsEngine& be, int& maxVersion, int& frameCounter) {
+bool TFlashMovie::WriteObjects(TBitsEngine& be, int& maxVersion, int& frameCounter,
+                               std::vector<size_t>& objectEnds) {
     bool hasPlacement = false;
     for (size_t i = 0; i < objects_.size(); ++i) {
         TBasedSWFObject& object = *objects_[i];
@@ -217,6 +232,7 @@ bool TFlashMovie::WriteObjects(TBitsEngine& be, int& maxVersion, int& frameCount
             frameCounter += builder.FramesAdded();
         }
         object.WriteToStream(be);
+        objectEnds.push_back(Body().size());
     }
     return hasPlacement;
 }
@@ -228,7 +244,10 @@ void TFlashMovie::MakeData() {
     int maxVersion = Version();
     int frameCounter = 0;
     WriteMovieHead(be, maxVersion);
-    const bool hasPlacement = WriteObjects(be, maxVersion, frameCounter);
+    std::vector<size_t> objectEnds{body.size()};
+    objectEnds.reserve(objects_.size() + 1);
+    const bool hasPlacement = WriteObjects(be, maxVersion, frameCounter, objectEnds);
+    OrderDefinitionsBeforeUse(body, objectEnds, std::max(Version(), maxVersion));
     if (frameCounter == 0 && hasPlacement) {
         TSWFShowFrame().WriteToStream(be);
         frameCounter = 1;

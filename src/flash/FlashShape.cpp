@@ -9,6 +9,7 @@
 #include "base/Rounding.h"
 #include "flash/FlashImage.h"
 #include "flash/FlashMovie.h"
+#include "flash/FlashTwips.h"
 #include "swf/Numeric.h"
 #include "swf/SwfError.h"
 #include "swf/shapes/SWFColorFill.h"
@@ -91,8 +92,8 @@ void TFlashShape::ChangeOwner() {
 }
 
 void TFlashShape::SetBounds(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    const auto twips = [f = int64_t{UnitsFactor()}](int32_t v) {
-        return static_cast<int32_t>(v * f);
+    const auto twips = [f = UnitsFactor()](int32_t v) {
+        return UnitsToTwips(v, f, "a shape edge at");
     };
     bounds_ = TSWFRect(twips(std::min(x1, x2)), twips(std::max(x1, x2)), twips(std::min(y1, y2)),
                        twips(std::max(y1, y2)));
@@ -235,20 +236,7 @@ TSWFImageFill& TFlashShape::SetImageFill(TFlashImage& image, TImageFillMode mode
     if (mode == kImageClipped || mode == kImageFitted || mode == kImageTiled) {
         matrix.SetTranslate(bounds_.XMin() - offset, bounds_.YMin() - offset);
     }
-    TSWFImageFill& added = static_cast<TSWFImageFill&>(AddFillStyle(std::move(fill)));
-    DefineBefore(image);
-    return added;
-}
-
-void TFlashShape::DefineBefore(const TFlashImage& image) {
-    if (Owner() == nullptr) {
-        return;
-    }
-    const std::ptrdiff_t shapeAt = Owner()->IndexOf(this);
-    const std::ptrdiff_t imageAt = Owner()->IndexOf(&image);
-    if (shapeAt >= 0 && imageAt > shapeAt) {
-        Owner()->MoveObject(static_cast<size_t>(imageAt), static_cast<size_t>(shapeAt));
-    }
+    return static_cast<TSWFImageFill&>(AddFillStyle(std::move(fill)));
 }
 
 TSWFLineStyle& TFlashShape::SetLineStyle(uint16_t width, uint32_t color) {

@@ -64,7 +64,7 @@ class TFlashShape : public TFlashVisualObject {
                                         uint8_t centreY);
     TSWFGradientFill& SetRadialGradient(uint32_t color1, uint32_t color2, uint8_t centreX,
                                         uint8_t centreY);
-    // Shows `image`; moves the image in front of this shape in the movie when it comes later.
+    // Shows `image` (the movie writes the image first, wherever it was created).
     TSWFImageFill& SetImageFill(TFlashImage& image, TImageFillMode mode, float scaleX = 1,
                                 float scaleY = 1);
     // `width` in units.
@@ -95,8 +95,6 @@ class TFlashShape : public TFlashVisualObject {
     // Writes the shape as `tag`, lending it the shape's lists for the write.
     void WriteAsTag(TBitsEngine& be, TSWFDefineShape& tag);
     TSWFGradientFill& AddGradient(uint8_t type, std::span<const uint32_t> colors);
-    // Moves `image` to this shape's place in the owner's list when it comes after the shape.
-    void DefineBefore(const TFlashImage& image);
     // Sets one index on the first record when it is a style-change record.
     uint16_t SetFirstRecordIndex(uint16_t index, void (*set)(TSWFStyleChangeRecord&, uint16_t));
 

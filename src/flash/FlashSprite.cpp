@@ -14,8 +14,6 @@ namespace brv {
 
 namespace {
 constexpr int kSpriteVersion = 3;
-// How deep the definition-order repair follows sprites placed in sprites.
-constexpr int kRepairDepth = 64;
 }  // namespace
 
 TFlashSprite::TFlashSprite(TFlashMovie* owner) {
@@ -93,30 +91,7 @@ void TFlashSprite::WriteToStream(TBitsEngine& be) {
 }
 
 TFlashPlaceObject* TFlashSprite::PlaceObject(const TFlashIDObject* object, uint16_t depth) {
-    auto* placement = &tag_.Add(std::make_unique<TFlashPlaceObject>(Owner(), depth, object));
-    DefineBeforeSelf(object, kRepairDepth);
-    return placement;
-}
-
-void TFlashSprite::DefineBeforeSelf(const TBasedSWFObject* object, int recursionLeft) {
-    TFlashMovie* movie = Owner();
-    if (movie == nullptr || object == nullptr || recursionLeft <= 0) {
-        return;
-    }
-    const std::ptrdiff_t self = movie->IndexOf(this);
-    const std::ptrdiff_t at = movie->IndexOf(object);
-    if (self < 0 || at <= self) {
-        return;
-    }
-    movie->MoveObject(static_cast<size_t>(at), static_cast<size_t>(self));
-    // A sprite that moved forward may now stand before the characters it places.
-    if (auto* moved = dynamic_cast<TFlashSprite*>(movie->ObjectList()[self].get())) {
-        for (const auto& control : moved->tag_.Tags) {
-            if (const auto* placement = dynamic_cast<const TFlashPlaceObject*>(control.get())) {
-                moved->DefineBeforeSelf(placement->PlacedObject(), recursionLeft - 1);
-            }
-        }
-    }
+    return &tag_.Add(std::make_unique<TFlashPlaceObject>(Owner(), depth, object));
 }
 
 void TFlashSprite::RemoveObject(uint16_t depth, const TFlashIDObject* object) {

@@ -33,8 +33,8 @@ class TFlashSprite : public TFlashVisualObject {
     void SetCharacterID(uint16_t id) override;
 
     // ---- timeline
-    // Places `object` at `depth` in the current frame. When the object comes after this sprite in
-    // the owner's object list it is moved to the sprite's place, so that it is defined first.
+    // Places `object` at `depth` in the current frame. The object may come after this sprite in the
+    // owner's object list: the movie writes its definition first.
     TFlashPlaceObject* PlaceObject(const TFlashIDObject* object, uint16_t depth);
     // A RemoveObject (with the object's ID) when an object is given, else a RemoveObject2.
     void RemoveObject(uint16_t depth, const TFlashIDObject* object = nullptr);
@@ -53,9 +53,6 @@ class TFlashSprite : public TFlashVisualObject {
     const TSWFSpriteObjectList& ControlTags() const { return tag_.Tags; }
 
   private:
-    // Moves `object` in front of this sprite in the owner's list when it comes after it; a sprite
-    // moved so repairs its own placements in turn.
-    void DefineBeforeSelf(const TBasedSWFObject* object, int recursionLeft);
     std::unique_ptr<TBasedSWFObject> CopyControlObject(const TBasedSWFObject& source) const;
 
     TSWFDefineSprite tag_;

@@ -92,10 +92,16 @@ constexpr TRow MemoText(std::string_view name, std::string_view def) {
     row.Text = def;
     return row;
 }
+// The sizes in points that the font dialog offers; a loaded size is held to them.
+constexpr int32_t kMinFontSize = 1;
+constexpr int32_t kMaxFontSize = 1638;
+
 constexpr TRow FontButton(std::string_view name, std::string_view face, int32_t size, bool bold) {
     TRow row = Row(name, K::Font, S::Section, size);
     row.Text = face;
     row.Bold = bold;
+    row.Min = kMinFontSize;
+    row.Max = kMaxFontSize;
     return row;
 }
 constexpr TRow Lines(std::string_view name) {

@@ -22,7 +22,8 @@ struct TControlDef {
     TControlKind Kind = TControlKind::Number;
     TControlStorage Storage = TControlStorage::None;
     TControlValue Default;  // the form default
-    // Number: the spin edit's range. Index: -1 (none) to the last item. Otherwise 0, 0.
+    // Number: the spin edit's range. Index: -1 (none) to the last item. Font: the size's range
+    // in points. Otherwise 0, 0.
     int32_t Min = 0;
     int32_t Max = 0;
     // Radio buttons of one group share a name here: turning one on turns the others off.

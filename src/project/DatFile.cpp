@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/CheckedSize.h"
 #include "base/FileBytes.h"
 #include "base/Zlib.h"
 #include "project/ProjectError.h"
@@ -18,7 +19,8 @@ constexpr size_t kMinInflateLimit = size_t{1} << 20;
 }  // namespace
 
 size_t MaxDatInflatedSize(size_t packedSize) {
-    return std::max(kMinInflateLimit, packedSize * kMaxInflateRatio);
+    const std::optional<uint64_t> limit = CheckedMul(packedSize, kMaxInflateRatio);
+    return limit ? std::max<size_t>(kMinInflateLimit, *limit) : SIZE_MAX;
 }
 
 void SaveDatFile(std::span<const uint8_t> swf, const std::filesystem::path& fileName) {
@@ -26,9 +28,12 @@ void SaveDatFile(std::span<const uint8_t> swf, const std::filesystem::path& file
 }
 
 std::vector<uint8_t> LoadDatFile(const std::filesystem::path& fileName) {
-    const std::vector<uint8_t> packed = ReadFileBytes(fileName);
+    return InflateDatBytes(ReadFileBytes(fileName), fileName.string());
+}
+
+std::vector<uint8_t> InflateDatBytes(std::span<const uint8_t> packed, const std::string& name) {
     try {
-        return ZlibInflate(packed, MaxDatInflatedSize(packed.size()), fileName.string());
+        return ZlibInflate(packed, MaxDatInflatedSize(packed.size()), name);
     } catch (const ZlibError& e) {
         throw AssetError(e.File(), e.Failure());
     }

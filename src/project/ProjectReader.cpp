@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/FileBytes.h"
+#include "base/MessageText.h"
 #include "base/TextEncoding.h"
 #include "project/FormatTagEscape.h"
 #include "project/IntegerText.h"
@@ -116,7 +117,7 @@ class TProjectFileReader {
 
     [[noreturn]] void BadInteger(size_t line, std::string_view value, std::string_view what) const {
         const std::string where = line == 0 ? "" : "line " + std::to_string(line) + ": ";
-        throw ProjectError(fileName_, where + "\"" + std::string(value) +
+        throw ProjectError(fileName_, where + "\"" + MessageValue(value) +
                                           "\" is not a valid integer (" + std::string(what) + ")");
     }
 
@@ -132,7 +133,8 @@ class TProjectFileReader {
             if (!size) {
                 BadInteger(LineAt(text_.find(open)), value, "the font size " + open);
             }
-            font.Size = *size;
+            font.Size =
+                HeldToRange(*size, project_.Controls()[project_.Controls().IndexOf(rule.Control)]);
         }
         project_.SetFont(rule.Control, font);
     }
@@ -148,6 +150,18 @@ class TProjectFileReader {
                 UnescapeFormatTags(ExtractBetween(text_, nameOpen, "</FontName" + suffix + ">"));
         }
         project_.SetFont(control, font);
+    }
+
+    // A font size or item index as its control takes it: a size is held to the sizes the font
+    // dialog offers, an index past either end of its list selects no item, as in a combo box.
+    static int32_t HeldToRange(int32_t value, const TControlDef& def) {
+        if (def.Min >= def.Max) {
+            return value;
+        }
+        if (def.Kind == TControlKind::Index) {
+            return value < def.Min || value > def.Max ? -1 : value;
+        }
+        return std::clamp(value, def.Min, def.Max);
     }
 
     // A number as the control's spin box takes it: held to its range, widened to the value the
@@ -185,7 +199,7 @@ class TProjectFileReader {
                 if (!item) {
                     BadInteger(lineNumber, value, "the item index of " + name);
                 }
-                project_.SetValue(index, *item);
+                project_.SetValue(index, HeldToRange(*item, def));
                 break;
             }
             case TControlKind::Color: {

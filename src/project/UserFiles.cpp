@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "project/AssetPath.h"
+#include "project/ProjectError.h"
 
 namespace brv {
 namespace {
@@ -48,6 +49,28 @@ std::optional<std::filesystem::path> FindUserFile(const TProgramFolder& folder,
 std::optional<std::filesystem::path> FindPreviewPicture(const TProgramFolder& folder,
                                                         std::string_view name) {
     return Lookup(folder, name, TAssetFolder::Photos, TLookupOrder::FolderFirst);
+}
+
+bool NamesNonRegularFile(const TProgramFolder& folder, std::string_view name,
+                         TAssetFolder assetFolder) {
+    const std::string slashed = WithForwardSlashes(name);
+    if (slashed.empty() || (IsRootedName(slashed) && !slashed.starts_with('/'))) {
+        return false;
+    }
+    const auto isOther = [](const std::filesystem::path& path) {
+        std::error_code ec;
+        return std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec);
+    };
+    if (slashed.starts_with('/')) {
+        return isOther(slashed);
+    }
+    std::filesystem::path relative;
+    try {
+        relative = SafeRelativePath(slashed, "user file");
+    } catch (const AssetError&) {
+        return false;
+    }
+    return isOther(folder.Root() / relative) || isOther(folder.Folder(assetFolder) / relative);
 }
 
 std::string StoreUserFileName(const TProgramFolder& folder, std::string_view path,

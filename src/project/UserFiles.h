@@ -23,6 +23,12 @@ std::optional<std::filesystem::path> FindUserFile(const TProgramFolder& folder,
 std::optional<std::filesystem::path> FindPreviewPicture(const TProgramFolder& folder,
                                                         std::string_view name);
 
+// True when the kept name, taken as the lookups take it (a full path, or a name inside the program
+// folder or inside `assetFolder`), stands for something that is there but is no regular file: a
+// folder or a device. The lookups pass over such entries; a message should say why.
+bool NamesNonRegularFile(const TProgramFolder& folder, std::string_view name,
+                         TAssetFolder assetFolder);
+
 // The text kept for a file chosen in an open dialog: its path relative to `assetFolder` when it
 // lies inside it ("<program>/photos/summer/a.jpg" -> "summer/a.jpg"), else the path unchanged.
 std::string StoreUserFileName(const TProgramFolder& folder, std::string_view path,

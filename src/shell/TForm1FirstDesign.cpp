@@ -34,8 +34,7 @@ bool TForm1::ShowFirstDesign() {
         project_ = before;  // a damaged template is the gallery's to report when it is picked
         return false;
     }
-    projectName_ = name + QStringLiteral(".fls");
-    UpdateCaption();
+    Bind({QString(), name + QStringLiteral(".fls")});  // saving asks for a file of the user's own
     return MakeButtonClick();
 }
 

@@ -3,7 +3,10 @@
 #include "site/TopicMovie.h"
 
 #include <memory>
+#include <optional>
+#include <span>
 
+#include "base/BrvError.h"
 #include "base/TextEncoding.h"
 #include "compose/CompositionSteps.h"
 #include "compose/MovieImport.h"
@@ -39,6 +42,9 @@ constexpr int32_t kUnderlineHeight = 19;  // effects this low lie along the bott
 constexpr int32_t kWidestEffect = 300;
 constexpr uint32_t kOpaque = 0xFF000000u;
 constexpr uint32_t kHalfTransparent = 0x80000000u;
+constexpr int64_t kTwipsPerPixel = 20;
+// The largest value of the frame rectangle's signed 31-bit fields.
+constexpr int64_t kLargestFrameTwips = (int64_t{1} << 30) - 1;
 
 struct TTopicLook {
     std::string Title;
@@ -64,9 +70,20 @@ TTopicLook TopicLook(const TSiteContext& context, const TProject& project, int p
     return look;
 }
 
-std::unique_ptr<TFlashMovie> CreateTopicMovie(const TTopicLook& look) {
-    auto movie = std::make_unique<TFlashMovie>(0, 0, look.Width * 20 + kExtraWidth * 20,
-                                               look.Height * 20, kFramesPerSecond);
+// The movie's frame in twips, computed in 64 bits: a long title in a large font measures more
+// pixels than 32-bit twips can hold, and the frame's fields hold less still.
+std::unique_ptr<TFlashMovie> CreateTopicMovie(const TTopicLook& look, int page, int topic) {
+    const int64_t width = (int64_t{look.Width} + kExtraWidth) * kTwipsPerPixel;
+    const int64_t height = int64_t{look.Height} * kTwipsPerPixel;
+    if (width > kLargestFrameTwips || height > kLargestFrameTwips) {
+        throw BrvError(TopicMovieFileName(page, topic),
+                       "the title of topic " + std::to_string(topic) + " on page " +
+                           std::to_string(page) + " measures " + std::to_string(look.Width) +
+                           " x " + std::to_string(look.Height) +
+                           " pixels, more than a movie can be wide or high");
+    }
+    auto movie = std::make_unique<TFlashMovie>(0, 0, static_cast<int32_t>(width),
+                                               static_cast<int32_t>(height), kFramesPerSecond);
     movie->SetPixelUnits(true);
     movie->SetVersion(kVersion);
     return movie;
@@ -93,16 +110,16 @@ void AddTitleTexts(TFlashMovie& movie, const TSiteContext& context, const TProje
     movie.PlaceObject(shadow, kShadowDepth2)->SetPosition(2, 2);
 }
 
-// The effect's bytes, or nothing (reported) when it cannot be found.
-std::vector<uint8_t> EffectBytes(const TSiteContext& context, const std::string& name) {
+// The effect's movie file, or nothing (reported) when it cannot be found.
+std::optional<TEffectMovieFile> EffectFile(const TSiteContext& context, const std::string& name) {
     if (name.empty()) {
-        return {};
+        return std::nullopt;
     }
     try {
-        return LoadProgramResource(context.Folder, name);
+        return ReadProgramResource(context.Folder, name);
     } catch (const AssetError& error) {
         context.Reporter.Report(error.what());
-        return {};
+        return std::nullopt;
     }
 }
 
@@ -111,11 +128,20 @@ struct TImportedEffect {
     TSWFFrameRect Rect;  // right and bottom serve as its width and height
 };
 
+// The effect movie could not be imported: the topic is made again without it.
+struct TDamagedEffect {
+    std::string Failure;
+};
+
 TImportedEffect ImportEffect(TFlashMovie& movie, std::span<const uint8_t> bytes) {
     if (bytes.empty()) {
         return {};
     }
-    return {&ImportSpriteBytes(movie, bytes), ReadSWFFrameRect(bytes)};
+    try {
+        return {&ImportSpriteBytes(movie, bytes), ReadSWFFrameRect(bytes)};
+    } catch (const BrvError& error) {
+        throw TDamagedEffect{error.what()};
+    }
 }
 
 void PlaceBackgroundEffect(TFlashMovie& movie, const TImportedEffect& effect,
@@ -163,17 +189,17 @@ TTextExtent MeasureTopic(TFontEngine& fonts, const TFontValue& font, std::string
     return face.TextExtent(Utf8ToUtf16(text), PointsToPixels(font.Size));
 }
 
-std::string BuildTopicMovie(const TSiteContext& context, const TProject& project, int page,
-                            int topic) {
-    // 1-2. The title, its colours and its size.
-    const TTopicLook look = TopicLook(context, project, page, topic);
+namespace {
+
+// Steps 3 to 8 with the background effect's bytes (none: the title alone).
+void MakeTopicMovie(const TSiteContext& context, const TProject& project, const TTopicLook& look,
+                    std::span<const uint8_t> effectBytes, int page, int topic) {
     // 3-4. The movie and the title over its two shadows.
-    std::unique_ptr<TFlashMovie> movie = CreateTopicMovie(look);
+    std::unique_ptr<TFlashMovie> movie = CreateTopicMovie(look, page, topic);
     movie->Random = [&context] { return context.Random.Next(); };
     AddTitleTexts(*movie, context, project, look);
     // 5-7. The background effect, after the topics before this one.
-    const std::vector<uint8_t> bytes = EffectBytes(context, BackgroundEffectName(project));
-    const TImportedEffect effect = ImportEffect(*movie, bytes);
+    const TImportedEffect effect = ImportEffect(*movie, effectBytes);
     movie->ShowFrame(kFramesPerTopic * topic);
     if (effect.Sprite != nullptr) {
         PlaceBackgroundEffect(*movie, effect, look);
@@ -182,6 +208,26 @@ std::string BuildTopicMovie(const TSiteContext& context, const TProject& project
     movie->FrameActions().Stop();
     movie->ShowFrame(1);
     WriteMovieFile(*movie, context.Folder.WorkingFile(TopicMovieFileName(page, topic)));
+}
+
+}  // namespace
+
+std::string BuildTopicMovie(const TSiteContext& context, const TProject& project, int page,
+                            int topic) {
+    // 1-2. The title, its colours and its size.
+    const TTopicLook look = TopicLook(context, project, page, topic);
+    const std::optional<TEffectMovieFile> effect =
+        EffectFile(context, BackgroundEffectName(project));
+    try {
+        MakeTopicMovie(context, project, look, effect ? effect->Bytes : std::vector<uint8_t>{},
+                       page, topic);
+    } catch (const TDamagedEffect& damaged) {
+        context.Reporter.Report(effect->File.string() + ": cannot import it as the background " +
+                                "effect of topic " + std::to_string(topic) + " on page " +
+                                std::to_string(page) + " (" + damaged.Failure +
+                                "); the topic shows without it");
+        MakeTopicMovie(context, project, look, {}, page, topic);
+    }
     // 9. The HTML that embeds it.
     return EmbedSnippet(page, topic, look);
 }

@@ -6,6 +6,7 @@
 #include "ComposeTestSupport.h"
 #include "MediaFixtures.h"
 #include "compose/PreviewPicture.h"
+#include "media/font/FontEngine.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectWriter.h"
 
@@ -147,6 +148,33 @@ TEST_F(DriverBuildTest, SmallMemoSizesAreRaisedBeforeTheBuild) {
     EXPECT_EQ(project.GetNumber("staticmemowidth1"), 100);
     EXPECT_EQ(project.GetNumber("staticmemoheight1"), 80);
     EXPECT_EQ(project.GetNumber("staticmemowidth2"), 21);
+}
+
+// A font that is not installed still builds, and the build says which font it wanted and which
+// face it used instead: once per environment, not at every rebuild. Installed fonts and their
+// metric-compatible faces say nothing.
+TEST_F(DriverBuildTest, FontNotInstalledIsNamedWithItsFallbackOncePerEnvironment) {
+    TFontValue font = project.GetFont("Description1Font");
+    font.Name = "Brivanta Missing Face";
+    project.SetFont("Description1Font", font);
+    project.SetText("Description1edit", "Hello");
+    TFontValue caption = project.GetFont("staticmemofont");
+    caption.Name = "Arial";
+    project.SetFont("staticmemofont", caption);
+    project.SetMemo("staticmemoedit1", "Memo");
+
+    TBuildEnvironment environment{home.Folder(), run.Reporter};
+    environment.FixedSeed = 1;
+    for (int build = 0; build < 2; ++build) {
+        ASSERT_TRUE(MakeButtonClick(project, environment, run.State, run.Random).Succeeded);
+    }
+    ASSERT_EQ(run.Reporter.Messages.size(), 1u);
+    const std::string& message = run.Reporter.Messages[0];
+    EXPECT_NE(message.find("\"Brivanta Missing Face\" is not installed"), std::string::npos)
+        << message;
+    EXPECT_NE(message.find(environment.Fonts().Face("sans-serif", false, false).Resolved().Family),
+              std::string::npos)
+        << message;
 }
 
 TEST_F(DriverBuildTest, FailedBuildKeepsThePreviousMovieAndLayerList) {

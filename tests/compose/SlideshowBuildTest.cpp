@@ -2,6 +2,8 @@
 // photos, and the photo cache across rebuilds.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "MediaFixtures.h"
 #include "compose/StepRun.h"
 #include "compose/slideshow/PhotoPixels.h"
@@ -227,6 +229,37 @@ TEST_F(SlideshowBuildTest, RebuildWithUnchangedPhotosPreparesNothing) {
     run.NextBuild();
     Build();
     EXPECT_EQ(run.Photos.Preparations(), 5u);
+}
+
+// A warm rebuild neither reads nor hashes an unchanged photo; a photo rewritten in place (same
+// size, other pixels) is read and prepared again; one whose times changed but whose content did
+// not is read and hashed, and its prepared photo kept.
+TEST_F(SlideshowBuildTest, RebuildReadsOnlyThePhotosWhoseFilesChanged) {
+    AddPhoto("a.jpg", 400, 300, 0xFF0000);
+    AddPhoto("b.jpg", 400, 300, 0x00FF00);
+    Build();
+    EXPECT_EQ(run.Photos.FileReads(), 2u);
+    run.NextBuild();
+    Build();
+    EXPECT_EQ(run.Photos.FileReads(), 2u);
+    EXPECT_EQ(run.Photos.Preparations(), 2u);
+
+    const std::filesystem::path a = run.Home.Path("photos/a.jpg");
+    std::vector<uint8_t> bytes = FileBytes(a);
+    bytes[bytes.size() - 3] ^= 0x01;  // inside the entropy-coded data, same size
+    WriteFile(a, bytes);
+    run.NextBuild();
+    Build();
+    EXPECT_EQ(run.Photos.FileReads(), 3u);
+    EXPECT_EQ(run.Photos.Preparations(), 3u);
+
+    const std::filesystem::path b = run.Home.Path("photos/b.jpg");
+    std::filesystem::last_write_time(b,
+                                     std::filesystem::last_write_time(b) + std::chrono::hours(1));
+    run.NextBuild();
+    Build();
+    EXPECT_EQ(run.Photos.FileReads(), 4u);
+    EXPECT_EQ(run.Photos.Preparations(), 3u);
 }
 
 TEST(PhotoFittingTest, FittedSizesAndCropRectangles) {

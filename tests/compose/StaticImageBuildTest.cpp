@@ -68,6 +68,30 @@ TEST_F(StaticImageBuildTest, MissingFileIsReportedAndNoneIsSilent) {
     EXPECT_TRUE(run.Reporter.Messages.empty());
 }
 
+// A device or a folder where a picture should be is named for what it is, not as missing; a name
+// of any length is shown cut.
+TEST_F(StaticImageBuildTest, DeviceOrFolderIsReportedAsNotARegularFile) {
+    std::filesystem::create_directories(run.Home.Path("photos/album"));
+    struct Case {
+        std::string Name;
+        std::string Message;
+    };
+    const Case cases[] = {
+        {"/dev/zero", "/dev/zero is not a regular file"},
+        {"album", "album is not a regular file"},
+        {run.Home.Path("photos").string(),
+         run.Home.Path("photos").string() + " is not a regular file"},
+        {std::string(100000, 'x'), std::string(80, 'x') + "\u2026 file not found !"},
+    };
+    for (const Case& c : cases) {
+        run.NextBuild();
+        run.Reporter.Messages.clear();
+        run.Project.SetText("StaticImageText", c.Name);
+        EXPECT_EQ(Build(), nullptr) << c.Message;
+        EXPECT_EQ(run.Reporter.Messages, (std::vector<std::string>{c.Message}));
+    }
+}
+
 TEST_F(StaticImageBuildTest, TopLeftColourOfABmpBecomesTransparentOnlyWhenAsked) {
     WriteFile(run.Home.Path("photos/sign.bmp"), WhiteBmpWithRedSquare());
     run.Project.SetText("StaticImageText", "sign.bmp");

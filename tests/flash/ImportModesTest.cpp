@@ -9,6 +9,7 @@
 
 #include "BuilderTestSupport.h"
 #include "ImportTestMovies.h"
+#include "MovieStructureCheck.h"
 #include "flash/FlashExternalMovie.h"
 #include "flash/FlashMovie.h"
 #include "flash/FlashSprite.h"
@@ -180,6 +181,32 @@ TEST(ImportMovie, RecordsWithoutObjectAreCopiedAsBytes) {
     const std::vector<uint8_t> tail(
         bare.end() - static_cast<std::ptrdiff_t>(withObjects.size()) - 2, bare.end() - 2);
     EXPECT_EQ(tail, withObjects);
+}
+
+}  // namespace
+}  // namespace brv
+
+namespace brv {
+namespace {
+
+// A movie of another tool whose font has a DefineFontName (a tag the library keeps as bytes):
+// imported in each mode behind a character of the host, the name follows its font to the new ID.
+TEST(ImportMovie, FontNameFollowsItsRenumberedFont) {
+    const std::string file = std::string(BRV_CORPUS_DIR) + "/DefineFont2-CS6.swf";
+    for (TImportMode mode : {kImportSprite, kImportDefinitions, kImportMerge}) {
+        SCOPED_TRACE(mode);
+        auto host = Host();
+        host->AddSprite();  // takes ID 1, the imported font's own ID
+        TFlashExternalMovie* movie = host->ImportMovieFile(file, mode, true);
+        if (mode == kImportSprite) {
+            host->PlaceObject(movie->Visual(), 1);
+        }
+        host->ShowFrame();
+        host->MakeData();
+        std::vector<uint8_t> bytes;
+        host->SaveToStream(bytes);
+        EXPECT_TRUE(test::MovieStructureIsValid(bytes));
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "BuilderTestSupport.h"
 #include "flash/FlashImage.h"
 #include "flash/FlashMovie.h"
 #include "flash/FlashShape.h"
@@ -231,24 +232,22 @@ TEST_F(ShapeFill, FittedImageScaleIsClamped) {
     EXPECT_EQ(Box()->SetImageFill(*empty, TFlashShape::kImageFitted).Matrix.ScaleX, Fixed(16383));
 }
 
-TEST_F(ShapeFill, ImageIsDefinedBeforeTheFirstShapeThatShowsIt) {
+TEST_F(ShapeFill, ImageIsWrittenBeforeTheFirstShapeThatShowsIt) {
     TFlashShape* first = Box();
     TFlashShape* other = Box();
     TFlashImage* image = movie.AddCharacter<TFlashImage>();
+    image->SetJpegData(std::vector<uint8_t>{0xFF, 0xD8, 0xFF, 0xD9}, 1, 1, "dot.jpg");
     first->SetImageFill(*image, TFlashShape::kImageTiled);
-    EXPECT_EQ(movie.IndexOf(image), 0);
-    EXPECT_EQ(movie.IndexOf(first), 1);
-    EXPECT_EQ(movie.IndexOf(other), 2);
+    Box()->SetImageFill(*image, TFlashShape::kImageTiled);  // written after the image
+    other->SetSolidFill(kRed);
+    EXPECT_EQ(movie.IndexOf(image), 2);  // the list keeps the order of creation
+    movie.MakeData();
+    // The image (DefineBitsJPEG2), the three shapes (DefineShape2), End.
+    EXPECT_EQ(test::TagCodes(movie.Body()), (std::vector<uint16_t>{21, 22, 22, 22, 0}));
 
-    TFlashShape* later = Box();
-    later->SetImageFill(*image, TFlashShape::kImageTiled);  // already in front: nothing moves
-    EXPECT_EQ(movie.IndexOf(image), 0);
-    EXPECT_EQ(movie.IndexOf(later), 3);
-
-    // A shape without a movie moves nothing and fills without the correction.
+    // A shape without a movie fills without the correction.
     TFlashShape loose;
     EXPECT_EQ(loose.SetImageFill(*image, TFlashShape::kImageClipped).Matrix.TranslateX, 0);
-    EXPECT_EQ(movie.IndexOf(image), 0);
 }
 
 TEST_F(ShapeFill, AssignCopiesIndicesAndAlphaButNotTheDrawing) {

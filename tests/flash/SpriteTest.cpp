@@ -1,5 +1,5 @@
 // Sprites: their own timeline (placements, removals, labels, frame actions, frames), how they are
-// written, their version, and the repair that defines placed characters before the sprite.
+// written, their version, and characters placed in a sprite written before it.
 #include <gtest/gtest.h>
 
 #include "BuilderTestSupport.h"
@@ -75,39 +75,24 @@ TEST(Sprite, TimelineKeepsCallOrderWithLabelAndActionsBeforeTheFrames) {
               "02 07 01 00 44 01 01 00 01 00 40 00 00 00");
 }
 
-TEST(Sprite, CharacterCreatedAfterTheSpriteIsMovedInFrontOfIt) {
-    TFlashMovie movie = TwipsMovie();
-    auto* before = movie.AddCharacter<TPlainCharacter>();
-    TFlashSprite* sprite = movie.AddSprite();
-    auto* after = movie.AddCharacter<TPlainCharacter>();
-    auto* other = movie.AddCharacter<TPlainCharacter>();
-
-    sprite->PlaceObject(before, 1);
-    EXPECT_EQ(movie.IndexOf(before), 0);
-    EXPECT_EQ(movie.IndexOf(sprite), 1);
-
-    sprite->PlaceObject(after, 2);
-    EXPECT_EQ(movie.IndexOf(before), 0);
-    EXPECT_EQ(movie.IndexOf(after), 1);
-    EXPECT_EQ(movie.IndexOf(sprite), 2);
-    EXPECT_EQ(movie.IndexOf(other), 3);
-}
-
-TEST(Sprite, MovedSpriteBringsTheCharactersItPlacesAlong) {
-    // The outer sprite comes first; the inner one is made later and holds a shape made after it.
+TEST(Sprite, CharactersCreatedAfterTheSpriteAreWrittenBeforeIt) {
+    // The outer sprite comes first; the inner one is made later and places a sprite made after it.
     TFlashMovie movie = TwipsMovie();
     TFlashSprite* outer = movie.AddSprite();
     TFlashSprite* inner = movie.AddSprite();
-    auto* shape = movie.AddCharacter<TPlainCharacter>();
-    inner->PlaceObject(shape, 1);  // shape, then inner
-    ASSERT_LT(movie.IndexOf(shape), movie.IndexOf(inner));
+    TFlashSprite* innermost = movie.AddSprite();
     outer->PlaceObject(inner, 1);
-    EXPECT_LT(movie.IndexOf(shape), movie.IndexOf(inner));
-    EXPECT_LT(movie.IndexOf(inner), movie.IndexOf(outer));
+    inner->PlaceObject(innermost, 1);
+    EXPECT_EQ(movie.IndexOf(outer), 0);  // the list keeps the order of creation
 
     // Sprites placing each other end without a loop.
-    inner->PlaceObject(outer, 2);
+    innermost->PlaceObject(outer, 2);
+    movie.MakeData();
     EXPECT_EQ(movie.ObjectList().size(), 3u);
+    // innermost (ID 3), inner (2), outer (1), End.
+    EXPECT_EQ(ToHex(std::vector<uint8_t>(movie.Body().begin() + 2, movie.Body().begin() + 4)),
+              "03 00");
+    EXPECT_EQ(test::TagCodes(movie.Body()), (std::vector<uint16_t>{39, 39, 39, 0}));
 }
 
 TEST(Sprite, VersionIsTheHighestOfItsControlObjects) {

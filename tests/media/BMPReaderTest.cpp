@@ -2,6 +2,9 @@
 // counting with palette compaction, and damaged files.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <numeric>
 
 #include "MediaTestFiles.h"
@@ -14,7 +17,7 @@ namespace {
 
 using test::ByteWriter;
 
-// A BMP file with a 40-byte info header, built in code.
+// A BMP file with a 40-byte info header (or a longer one), built in code.
 struct BmpFile {
     BmpFile() = default;
     BmpFile(int32_t w, int32_t h, uint16_t b, uint32_t c = kBmpRgb)
@@ -32,20 +35,24 @@ struct BmpFile {
     int32_t height = 0;
     uint16_t bits = 24;
     uint32_t compression = kBmpRgb;
+    uint32_t headerSize = 40;       // longer headers hold the masks after the first 40 bytes
     std::vector<uint32_t> masks;    // written before the palette (bit-field pictures)
     std::vector<uint32_t> palette;  // 0xAARRGGBB, stored as blue, green, red, alpha
     std::vector<uint8_t> pixels;    // the pixel data as stored
 
     std::vector<uint8_t> Bytes() const {
-        const auto offset = static_cast<uint32_t>(54 + 4 * (masks.size() + palette.size()));
+        const size_t extension = headerSize - 40;
+        const size_t maskBytes = std::max(4 * masks.size(), extension);
+        const auto offset = static_cast<uint32_t>(54 + maskBytes + 4 * palette.size());
         ByteWriter w;
         w.Text("BM").LE32(offset + static_cast<uint32_t>(pixels.size())).LE32(0).LE32(offset);
-        w.LE32(40).LE32(width).LE32(height).LE16(1).LE16(bits).LE32(compression);
+        w.LE32(headerSize).LE32(width).LE32(height).LE16(1).LE16(bits).LE32(compression);
         w.LE32(static_cast<uint32_t>(pixels.size())).LE32(2835).LE32(2835);
         w.LE32(static_cast<uint32_t>(palette.size())).LE32(0);
         for (uint32_t m : masks) {
             w.LE32(m);
         }
+        w.Bytes(std::vector<uint8_t>(maskBytes - 4 * masks.size(), 0));
         for (uint32_t p : palette) {
             w.LE32(p);
         }
@@ -174,6 +181,31 @@ TEST(BMPReaderLayout, ColourMasksComeFromBitFieldsOrDefaults) {
         EXPECT_EQ(reader.BlueMask, c.blue);
         EXPECT_EQ(reader.InfoHeader().biCompression, c.compression);
         EXPECT_EQ(Row(reader, 0), (std::vector<uint8_t>{0x12, 0x34, 0x56, 0x78}));
+    }
+}
+
+// The longer info headers (the 108- and 124-byte ones are what common tools write) keep the
+// 40-byte header's fields and pixel layout; the palette follows the header, the masks of
+// bit-field pictures stand where they stand after a 40-byte header.
+TEST(BMPReaderLayout, LongerInfoHeadersReadLikeTheFortyByteHeader) {
+    for (const uint32_t size : {40u, 52u, 56u, 108u, 124u}) {
+        BmpFile indexed = BmpFile(3, 2, 8).Palette(GreyPalette(4, 0xFF)).Pixels(Sequence(8, 0));
+        indexed.headerSize = size;
+        TBMPReader paletted;
+        Load(paletted, indexed.Bytes());
+        ASSERT_EQ(paletted.Rows().size(), 2u) << size;
+        EXPECT_EQ(Row(paletted, 1), (std::vector<uint8_t>{4, 5, 6, 7})) << size;
+        EXPECT_EQ(paletted.Palette[3], (TRGBQuad{3, 3, 3, 0xFF})) << size;
+
+        BmpFile fields = BmpFile(2, 1, 16, kBmpBitFields).Pixels({0x1F, 0xF8, 0xE0, 0x07});
+        fields.headerSize = size;
+        fields.masks = {0xF800, 0x07E0, 0x001F};
+        TBMPReader masked;
+        Load(masked, fields.Bytes());
+        EXPECT_EQ(masked.BitsPerPixel(), 16) << size;
+        EXPECT_EQ(masked.RedMask, 0xF800u) << size;
+        EXPECT_EQ(masked.BlueMask, 0x001Fu) << size;
+        EXPECT_EQ(Row(masked, 0), (std::vector<uint8_t>{0x1F, 0xF8, 0xE0, 0x07})) << size;
     }
 }
 
@@ -409,7 +441,7 @@ TEST(BMPReaderDamaged, UnreadableHeadersGiveAnEmptyPicture) {
     BmpFile v5 = BmpFile(2, 2, 24).Pixels(Sequence(16));
     const std::vector<uint8_t> valid = v5.Bytes();
     std::vector<uint8_t> v5Bytes = valid;
-    v5Bytes[14] = 124;  // an info header size the reader does not take
+    v5Bytes[14] = 64;  // an info header size the reader does not take
     BmpFile negativeWidth = BmpFile(-5, 2, 24).Pixels(Sequence(40));
     BmpFile zeroBits = BmpFile(5, 2, 0).Pixels(Sequence(40));
     const Case cases[] = {
@@ -426,6 +458,35 @@ TEST(BMPReaderDamaged, UnreadableHeadersGiveAnEmptyPicture) {
         EXPECT_TRUE(reader.Rows().empty()) << c.name;
         EXPECT_EQ(reader.ImageSize(), 0u) << c.name;
         EXPECT_NO_THROW(reader.CountColors()) << c.name;
+    }
+}
+
+// Headers whose numbers overflow the size arithmetic (a long fuzzing run found the first: a
+// 30-byte file whose picture size wrapped to 0 and then allocated 671 million row pointers).
+TEST(BMPReaderDamaged, OverflowingHeadersAllocateNothing) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool throws;
+    };
+    const std::vector<uint8_t> finding = {
+        0x42, 0x4d, 0x3a, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xca, 0xff, 0xff, 0x00, 0x28,
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x30, 0x00, 0x00, 0x00, 0x28, 0x00, 0x00, 0x00, 0x80};
+    const Case cases[] = {
+        {"fuzz finding: 32768 bits, size wraps to 0", finding, false},
+        {"24 bits, size wraps past 2^64", BmpFile(0x7FFFFFFF, 0x7FFFFFFF, 24).Bytes(), true},
+        {"32 bits, lowest height", BmpFile(0x40000000, INT32_MIN, 32).Bytes(), true},
+        {"RLE8, size wraps past 2^64", BmpFile(0x7FFFFFFF, -0x7FFFFFFF, 8, kBmpRle8).Bytes(), true},
+    };
+    for (const Case& c : cases) {
+        TBMPReader reader;
+        if (c.throws) {
+            EXPECT_THROW(Load(reader, c.bytes), MediaError) << c.name;
+        } else {
+            ASSERT_NO_THROW(Load(reader, c.bytes)) << c.name;
+        }
+        EXPECT_TRUE(reader.Rows().empty()) << c.name;
+        EXPECT_EQ(reader.ImageSize(), 0u) << c.name;
     }
 }
 
@@ -466,6 +527,25 @@ TEST(BMPReaderFile, LoadsFromDiskAndThrowsForMissingFiles) {
         FAIL() << "expected MediaError";
     } catch (const MediaError& e) {
         EXPECT_NE(std::string(e.what()).find("missing.bmp"), std::string::npos) << e.what();
+    }
+}
+
+// A FIFO, a device or a folder named as a picture is refused at once, never waited on or read.
+TEST(BMPReaderFile, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
+    test::MediaTempFolder folder;
+    const std::filesystem::path fifo = folder.Path("pipe.bmp");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directories(folder.Path("folder.bmp"));
+    for (const std::filesystem::path& file :
+         {fifo, std::filesystem::path("/dev/zero"), folder.Path("folder.bmp")}) {
+        TBMPReader reader;
+        try {
+            reader.LoadFromFile(file);
+            ADD_FAILURE() << file << " loaded";
+        } catch (const MediaError& e) {
+            EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos)
+                << e.what();
+        }
     }
 }
 

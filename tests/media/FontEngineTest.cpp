@@ -83,7 +83,10 @@ TEST_F(FontEngineTest, WindowsFaceNamesResolveToMetricCompatibleFaces) {
         EXPECT_EQ(FileName(resolved.File), c.File) << c.Name << " " << c.Bold << c.Italic;
         EXPECT_FALSE(resolved.Embolden) << c.Name;  // real faces, nothing synthesised
         EXPECT_EQ(resolved.XY, 0) << c.Name;
+        EXPECT_FALSE(resolved.Fallback) << c.Name;  // the face stands for the name
     }
+    EXPECT_FALSE(engine.ReplacementFor("Arial"));
+    EXPECT_FALSE(engine.ReplacementFor("DejaVu Sans"));
 }
 
 TEST_F(FontEngineTest, UnknownFaceNameResolvesToTheConfiguredSubstitute) {
@@ -97,6 +100,19 @@ TEST_F(FontEngineTest, UnknownFaceNameResolvesToTheConfiguredSubstitute) {
     TFontFace& face = engine.Face("Brivanta No Such Face", false, false);
     EXPECT_GT(face.Advance(u'W'), 0);
     EXPECT_FALSE(face.Glyph(u'W').Outline.Empty());
+}
+
+// A face name no font has gives the face used in its place; names that resolve to themselves,
+// to their metric-compatible faces or to what a generic name stands for do not.
+TEST_F(FontEngineTest, AFaceNameResolvedToAFallbackNamesTheFaceUsed) {
+    for (const char* name : {"Arial", "Times New Roman", "DejaVu Sans", "sans-serif"}) {
+        engine.Face(name, false, false);
+        EXPECT_FALSE(engine.ReplacementFor(name)) << name;
+    }
+    EXPECT_FALSE(engine.ReplacementFor("Brivanta No Such Face"));  // not asked for yet
+    engine.Face("Brivanta No Such Face", true, false);
+    EXPECT_EQ(engine.ReplacementFor("Brivanta No Such Face"),
+              engine.Resolve(BuildLogFont("sans-serif", false, false)).Family);
 }
 
 TEST_F(FontEngineTest, MetricsMatchFreeTypeAtTheEmOf1024) {
@@ -212,8 +228,12 @@ TEST(FontScaleTest, FontUnitsRoundHalfUpAndEmExtentsRoundHalfToEven) {
     struct TScale {
         int32_t Value, Size, Expected;
     };
-    for (const TScale& c : {TScale{1024, 240, 240}, TScale{100, 512, 50}, TScale{1, 512, 0},
-                            TScale{3, 512, 2}, TScale{5, 512, 2}, TScale{1144, 12, 13}}) {
+    for (const TScale& c :
+         {TScale{1024, 240, 240}, TScale{100, 512, 50}, TScale{1, 512, 0}, TScale{3, 512, 2},
+          TScale{5, 512, 2}, TScale{1144, 12, 13},
+          // beyond 32 bits: the widest extent, never a wrapped one
+          TScale{INT32_MAX, INT32_MAX, INT32_MAX}, TScale{INT32_MAX, 16777216, INT32_MAX},
+          TScale{-INT32_MAX, 16777216, INT32_MIN}}) {
         EXPECT_EQ(ScaleFromEm(c.Value, c.Size), c.Expected) << c.Value << " at " << c.Size;
     }
 }

@@ -435,6 +435,10 @@ TEST_F(ProjectFileTest, ABadIntegerStopsTheLoadAndNamesFileLineAndValue) {
          "<FontSize3>big</FontSize3>\r\n",
          "line 3", "\"big\""},
         {"missing <FontSize>", "<Name>SWFWidth</Name><Value>1</Value>\r\n", "", "<FontSize>"},
+        {"value of 100,000 characters, shown cut",
+         "<FontSize>12</FontSize>\r\n<Name>thumbshape</Name><Value>" + std::string(100000, '7') +
+             "x</Value>\r\n",
+         "line 2", "\"" + std::string(80, '7') + "\u2026\""},
     };
     for (const TCase& c : cases) {
         TProject p;
@@ -446,6 +450,7 @@ TEST_F(ProjectFileTest, ABadIntegerStopsTheLoadAndNamesFileLineAndValue) {
             EXPECT_NE(message.find(File("in.fls").string()), std::string::npos) << message;
             EXPECT_NE(message.find(c.Line), std::string::npos) << message;
             EXPECT_NE(message.find(c.Value), std::string::npos) << message;
+            EXPECT_LT(message.size(), File("in.fls").string().size() + 200) << c.Label;
         }
     }
 }
@@ -490,6 +495,40 @@ TEST_F(ProjectFileTest, ANumberOutsideItsSpinEditsRangeIsHeldToTheRange) {
         const TProject p = Loaded(std::string("<Name>") + c.Control + "</Name><Value>" + c.Value +
                                   "</Value>\r\n<FontSize>12</FontSize>\r\n");
         EXPECT_EQ(p.GetNumber(c.Control), c.Expected);
+    }
+}
+
+// Font sizes come from the sections, item indexes from the records; both are held to what their
+// control offers, so no size of 2^24 points or index of -2^31 reaches a build.
+TEST_F(ProjectFileTest, AFontSizeOrItemIndexOutsideItsControlIsHeldToTheControl) {
+    struct Case {
+        const char* Line;
+        const char* Control;
+        int32_t Expected;
+    };
+    const Case cases[] = {
+        {"<FontSize>16777216</FontSize>", "BFont", 1638},
+        {"<FontSize>-2147483648</FontSize>", "BFont", 1},
+        {"<FontSize>0</FontSize>", "BFont", 1},
+        {"<FontSize2>2147483647</FontSize2>", "Description1Font", 1638},
+        {"<FontSize3>-7</FontSize3>", "buttonfont", 1},
+        {"<FontSize4>1638</FontSize4>", "buttonmemofont", 1638},
+        {"<FontSize5>1</FontSize5>", "staticmemofont", 1},
+        {"<FontSizeHtmlEditFont>99999</FontSizeHtmlEditFont>", "HTMLTopic1Font", 1638},
+        {"<Name>thumbshape</Name><Value>5</Value>", "thumbshape", -1},
+        {"<Name>thumbshape</Name><Value>4</Value>", "thumbshape", 4},
+        {"<Name>thumbshape</Name><Value>-2147483648</Value>", "thumbshape", -1},
+        {"<Name>buttonindex3</Name><Value>2147483647</Value>", "buttonindex3", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Line);
+        const std::string line = c.Line;
+        const bool required = line.starts_with("<FontSize>");  // the one size a file must have
+        const TProject p = Loaded((required ? "" : "<FontSize>12</FontSize>\r\n") + line + "\r\n");
+        const TControlDef& def = p.Controls()[p.Controls().IndexOf(c.Control)];
+        const int32_t held =
+            def.Kind == TControlKind::Font ? p.GetFont(c.Control).Size : p.GetIndex(c.Control);
+        EXPECT_EQ(held, c.Expected);
     }
 }
 

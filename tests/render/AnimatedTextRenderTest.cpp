@@ -83,7 +83,7 @@ class AnimatedTextRenderTest : public ::testing::Test {
                 keys.emplace_back(name, frame);
             }
         }
-        const std::vector<RenderResult> results = RenderMovies(jobs);
+        const std::vector<RenderResult> results = test::RenderMovies(jobs);
         for (size_t i = 0; i < results.size(); ++i)
             results_[keys[i]] = results[i];
     }

@@ -64,7 +64,7 @@ class TBuildRenderBatch {
                 jobs.push_back(WithMovie(movie.jobs[i], movie.file, name, i));
             }
         }
-        const std::vector<RenderResult> results = RenderMovies(jobs);
+        const std::vector<RenderResult> results = test::RenderMovies(jobs);
         size_t next = 0;
         for (const auto& [name, movie] : movies_) {
             results_[name].assign(results.begin() + next,

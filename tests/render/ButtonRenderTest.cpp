@@ -73,7 +73,7 @@ class ButtonRenderTest : public ::testing::Test {
                 jobs.push_back(job);
             }
         }
-        const std::vector<RenderResult> results = RenderMovies(jobs);
+        const std::vector<RenderResult> results = test::RenderMovies(jobs);
         size_t next = 0;
         for (auto& [name, movie] : Movies()) {
             for (size_t i = 0; i < movie.jobs.size(); ++i) {

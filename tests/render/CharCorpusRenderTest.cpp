@@ -85,7 +85,7 @@ TEST(CharCorpusRender, RewrittenMoviesLookLikeTheOriginals) {
             names.push_back(std::string(name) + " frame " + std::to_string(frame));
         }
     }
-    const std::vector<RenderResult> results = RenderMovies(jobs);
+    const std::vector<RenderResult> results = test::RenderMovies(jobs);
     ASSERT_EQ(results.size(), jobs.size());
     for (size_t i = 0; i < names.size(); ++i) {
         const RenderResult& original = results[2 * i];

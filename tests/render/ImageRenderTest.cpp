@@ -157,7 +157,7 @@ TEST(ImageRender, PicturesShowTheirPixels) {
         MakePictureMovie(job.movie, picture, cases[i].adjust);
         jobs.push_back(job);
     }
-    const std::vector<RenderResult> results = RenderMovies(jobs);
+    const std::vector<RenderResult> results = test::RenderMovies(jobs);
     ASSERT_EQ(results.size(), cases.size());
     // Sample points: the middle of each quadrant, and the background around the picture.
     const int xs[] = {kLeft + kWidth / 4, kLeft + 3 * kWidth / 4};

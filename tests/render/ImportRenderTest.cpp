@@ -133,7 +133,7 @@ TEST(ImportRender, EffectShowsAsSpritesAndMerged) {
     SaveTwoSpriteImports(effect, folder / "sprites.swf");
     SaveMergedImport(effect, folder / "merged.swf");
     const std::vector<RenderResult> results =
-        RenderMovies({Job(effect), Job(folder / "sprites.swf"), Job(folder / "merged.swf")});
+        test::RenderMovies({Job(effect), Job(folder / "sprites.swf"), Job(folder / "merged.swf")});
     ASSERT_EQ(results.size(), 3u);
     for (const RenderResult& result : results) {
         ASSERT_TRUE(result.ok) << result.error;
@@ -183,7 +183,7 @@ TEST(ImportRender, SampleMoviesLookLikeTheOriginals) {
         jobs.push_back(Job(folder / (name + "-sprite.swf"), sample.atMs));
         jobs.push_back(Job(folder / (name + "-merged.swf"), sample.atMs));
     }
-    const std::vector<RenderResult> results = RenderMovies(jobs);
+    const std::vector<RenderResult> results = test::RenderMovies(jobs);
     ASSERT_EQ(results.size(), jobs.size());
     for (size_t i = 0; i < std::size(samples); ++i) {
         SCOPED_TRACE(samples[i].file);

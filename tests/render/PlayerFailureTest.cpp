@@ -57,7 +57,7 @@ TEST(PlayerRender, ReportsMoviesThePlayerCannotPlay) {
     hand::WriteFile(folder / "still.swf", hand::kStillMovie);
     jobs.push_back(MovieJob(folder / "still.swf"));
 
-    std::vector<RenderResult> results = RenderMovies(jobs);
+    std::vector<RenderResult> results = test::RenderDamagedMovies(jobs);
     ASSERT_EQ(results.size(), jobs.size());
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].file);

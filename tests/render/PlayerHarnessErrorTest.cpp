@@ -29,7 +29,7 @@ TEST(PlayerHarness, SaysWhatIsMissing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         try {
-            RenderMovie(job, c.options);
+            test::RenderMovie(job, c.options);
             ADD_FAILURE() << "no PlayerHarnessError";
         } catch (const PlayerHarnessError& error) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
@@ -38,7 +38,7 @@ TEST(PlayerHarness, SaysWhatIsMissing) {
 }
 
 TEST(PlayerHarness, RendersNothingForNoJobs) {
-    EXPECT_TRUE(RenderMovies({}).empty());
+    EXPECT_TRUE(test::RenderMovies({}).empty());
 }
 
 }  // namespace

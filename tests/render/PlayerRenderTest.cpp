@@ -70,7 +70,7 @@ TEST(PlayerRender, ShowsMoviesAtTheRequestedFrame) {
         AtTime(folder / "two-frames.swf", 200.0),
         AtFrame(std::filesystem::path(BRV_CORPUS_DIR) / "SimpleRedBackground.swf", 1),
     };
-    std::vector<RenderResult> results = RenderMovies(jobs);
+    std::vector<RenderResult> results = test::RenderMovies(jobs);
     ASSERT_EQ(results.size(), jobs.size());
 
     ExpectStillPicture(results[0], kYellow);
@@ -121,7 +121,7 @@ TEST(PlayerRender, PointerOverButtonShowsItsOverState) {
     for (const Case& c : cases) {
         jobs.push_back(c.job);
     }
-    std::vector<RenderResult> results = RenderMovies(jobs);
+    std::vector<RenderResult> results = test::RenderMovies(jobs);
     ASSERT_EQ(results.size(), cases.size());
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].name);

@@ -198,7 +198,7 @@ std::vector<Probe> Gradients(const std::filesystem::path& file) {
 }
 
 // The 2x2 picture stretched over a box (fitted) and tiled at ten times its size; the shapes are
-// made before the picture, so the fill has to move the picture's definition in front of them.
+// made before the picture, so the movie has to write the picture's definition in front of them.
 std::vector<Probe> Bitmaps(const std::filesystem::path& file) {
     ShapeMovie m;
     TFlashMovie& movie = m.Movie();
@@ -207,9 +207,6 @@ std::vector<Probe> Bitmaps(const std::filesystem::path& file) {
     THandBitmap* bitmap = movie.AddCharacter<THandBitmap>();
     fitted->SetImageFill(*bitmap, TFlashShape::kImageFitted);
     tiled->SetImageFill(*bitmap, TFlashShape::kImageTiled, 10, 10);
-    if (movie.IndexOf(bitmap) != 0) {
-        throw std::logic_error("the bitmap was not moved in front of the shapes");
-    }
     m.Save({fitted, tiled}, file);
     return {
         {"fitted: top left", 25, 25, kRed, 10},
@@ -267,7 +264,7 @@ TEST(ShapeRender, FactoriesFillsAndLinesInThePlayer) {
         probes.push_back(make(job.movie));
         jobs.push_back(job);
     }
-    const std::vector<RenderResult> results = RenderMovies(jobs);
+    const std::vector<RenderResult> results = test::RenderMovies(jobs);
     ASSERT_EQ(results.size(), jobs.size());
     for (size_t i = 0; i < jobs.size(); ++i) {
         SCOPED_TRACE(movies[i].first);

@@ -116,7 +116,7 @@ TEST(SoundRender, MoviesWithSoundsPlayToTheirLastFrame) {
         MakeSoundMovie(job.movie, sound, cases[i]);
         jobs.push_back(job);
     }
-    const std::vector<RenderResult> results = RenderMovies(jobs);
+    const std::vector<RenderResult> results = test::RenderMovies(jobs);
     ASSERT_EQ(results.size(), cases.size());
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].name);

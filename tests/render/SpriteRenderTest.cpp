@@ -275,7 +275,7 @@ class SpriteRender : public ::testing::Test {
             return;
         }
         try {
-            results_ = RenderMovies(jobs_);
+            results_ = test::RenderMovies(jobs_);
         } catch (const PlayerHarnessError& e) {
             harnessError_ = e.what();
         }

@@ -240,7 +240,7 @@ class TextRender : public ::testing::Test {
         jobs[kStaticJob].movie = *folder_ / "static.swf";
         jobs[kDeviceJob].movie = *folder_ / "device.swf";
         jobs[kEmbeddedJob].movie = *folder_ / "embedded.swf";
-        results_ = RenderMovies(jobs);
+        results_ = test::RenderMovies(jobs);
     }
     static void TearDownTestSuite() {
         staticTag_.reset();

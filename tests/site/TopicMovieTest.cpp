@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "SiteTestSupport.h"
+#include "base/BrvError.h"
+#include "project/TextFunctions.h"
 #include "site/PageMemoForm.h"
+#include "site/SitePage.h"
 #include "site/TopicMovie.h"
 #include "swf/reader/SWFFrameRect.h"
 #include "swf/reader/SWFStreamReader.h"
@@ -72,6 +75,38 @@ TEST_F(TopicMovieTest, MissingEffectIsReportedAndTheTitleStays) {
     EXPECT_EQ(DepthsInFrame(movie, 3).size(), 0u);
 }
 
+TEST_F(TopicMovieTest, DamagedEffectIsNamedWithItsStepAndTheTitleStays) {
+    WriteText(site.Program.Path("resources/line34.swf"), "FWS\x06 cut short");
+    BuildTopicMovie(site.Context(), project, 3, 1);
+    ASSERT_EQ(site.Reporter.Messages.size(), 1u);
+    const std::string& message = site.Reporter.Messages[0];
+    EXPECT_NE(message.find(site.Program.Path("resources/line34.swf").string()), std::string::npos)
+        << message;
+    EXPECT_NE(message.find("background effect of topic 1 on page 3"), std::string::npos) << message;
+    const TMovieSeen movie = ReadMovie(File(3, 1));
+    EXPECT_EQ(DepthsInFrame(movie, 1).size(), 3u);
+    EXPECT_EQ(DepthsInFrame(movie, 3).size(), 0u);
+}
+
+// A long title in the largest font measures more twips than a frame holds: refused, naming the
+// topic, and the topic's previous movie stays.
+TEST_F(TopicMovieTest, TitleTooWideForAMovieIsRefusedAndThePreviousMovieStays) {
+    BuildTopicMovie(site.Context(), project, 3, 1);
+    const std::string before = ReadText(File(3, 1));
+    project.SetMemo("HTMLMemoXML3", "<HtmlTopic3_1>" + std::string(60000, 'W') + "</HtmlTopic3_1>");
+    TFontValue font = project.GetFont("HTMLTopic1Font");
+    font.Size = 1638;
+    project.SetFont("HTMLTopic1Font", font);
+    try {
+        BuildTopicMovie(site.Context(), project, 3, 1);
+        ADD_FAILURE() << "built";
+    } catch (const BrvError& e) {
+        EXPECT_NE(std::string(e.what()).find("topic3_1.swf"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("topic 1 on page 3"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ReadText(File(3, 1)), before);
+}
+
 TEST(PageMemoFormTest, ReadsAPageTextOrGivesTheDefaults) {
     const TPageMemoFields defaults = PageMemoFields(4, "no tags here");
     EXPECT_EQ(defaults.Topics[0], "Your Topic4-1");
@@ -87,6 +122,42 @@ TEST(PageMemoFormTest, ReadsAPageTextOrGivesTheDefaults) {
     const std::string text = PageTextOf(4, fields);
     EXPECT_TRUE(text.starts_with("<HtmlTopic4_1>Your Topic4-1</HtmlTopic4_1>\r\n<HtmlMemo4_1>"));
     EXPECT_EQ(PageMemoFields(4, text), fields);
+}
+
+// One field edited in place: only its part changes, whatever else the stored text holds.
+TEST(PageMemoFormTest, AnEditedPartChangesOnlyItself) {
+    struct TCase {
+        const char* Name;
+        std::string Text;
+        int Topic;
+        TPagePart Part;
+        std::string Value;
+        std::string Expected;
+    };
+    const std::string stored =
+        "<HtmlTopic2_1>Old</HtmlTopic2_1>\r\n<HtmlMemo2_1>a\r\nb</HtmlMemo2_1> kept as typed";
+    const TCase cases[] = {
+        {"title replaced", stored, 1, TPagePart::Title, "New & <b>",
+         "<HtmlTopic2_1>New & <b></HtmlTopic2_1>\r\n<HtmlMemo2_1>a\r\nb</HtmlMemo2_1> kept as "
+         "typed"},
+        {"memo emptied", stored, 1, TPagePart::Memo, "",
+         "<HtmlTopic2_1>Old</HtmlTopic2_1>\r\n<HtmlMemo2_1></HtmlMemo2_1> kept as typed"},
+        {"missing part added on a line of its own", stored, 3, TPagePart::Title, "Third",
+         stored + "\r\n<HtmlTopic2_3>Third</HtmlTopic2_3>"},
+        {"empty text", "", 1, TPagePart::Memo, "m", "<HtmlMemo2_1>m</HtmlMemo2_1>"},
+        {"another page's tags are not this page's", "<HtmlTopic3_1>x</HtmlTopic3_1>", 1,
+         TPagePart::Title, "y", "<HtmlTopic3_1>x</HtmlTopic3_1>\r\n<HtmlTopic2_1>y</HtmlTopic2_1>"},
+    };
+    for (const TCase& c : cases) {
+        const std::string edited = WithPagePart(c.Text, 2, c.Topic, c.Part, c.Value);
+        EXPECT_EQ(edited, c.Expected) << c.Name;
+        // What the page then publishes is the value.
+        const std::string open =
+            c.Part == TPagePart::Title ? TopicOpenTag(2, c.Topic) : MemoOpenTag(2, c.Topic);
+        const std::string close =
+            c.Part == TPagePart::Title ? TopicCloseTag(2, c.Topic) : MemoCloseTag(2, c.Topic);
+        EXPECT_EQ(ExtractBetween(edited, open, close), c.Value) << c.Name;
+    }
 }
 
 TEST(PageMemoFormTest, DialogControlsCarryTheFieldsThroughTheModel) {

@@ -1,5 +1,6 @@
 // The animated text's preparation, text frames, letters and hold.
 #include "compose/animtext/AnimatedTextBuild.h"
+#include "compose/UserFileMessage.h"
 
 #include <algorithm>
 #include <array>
@@ -105,7 +106,8 @@ void TAnimatedTextBuild::PreparePictureFill() {
         return;
     const auto file = FindUserFile(context_.Folder, settings_.PictureName, TAssetFolder::Photos);
     if (!file) {
-        context_.Reporter.Report(FileNotFoundMessage(settings_.PictureName));
+        context_.Reporter.Report(
+            UnusableUserFileMessage(context_.Folder, settings_.PictureName, TAssetFolder::Photos));
         return;
     }
     TFlashImage* image = context_.Movie.AddImage(file->string());

@@ -57,15 +57,8 @@ std::shared_ptr<const TPreparedPhoto> Prepare(TBuildContext& context,
         if (PhotoFormatOf(file) == TPhotoFormat::Other) {
             throw MediaError(file.string(), "only JPEG and BMP pictures can be memo pictures");
         }
-        const std::vector<uint8_t> bytes = ReadFileBytes(file);
-        return context.Photos.Get(bytes, recipe, [&] {
-            const TRgbPicture fitted =
-                FitPhoto(bytes, file.string(), {recipe.BoxWidth, recipe.BoxHeight}, recipe.Crop);
-            TPreparedPhoto photo;
-            photo.Jpeg = EncodeJpeg(fitted, file.string(), recipe.Quality);
-            photo.Width = static_cast<uint16_t>(fitted.Width);
-            photo.Height = static_cast<uint16_t>(fitted.Height);
-            return photo;
+        return context.Photos.GetFile(file, recipe, [&](std::span<const uint8_t> bytes) {
+            return PrepareFittedPhoto(bytes, file.string(), recipe);
         });
     } catch (const BrvError& error) {  // the picture cannot be read or decoded
         context.Reporter.Report(error.what());

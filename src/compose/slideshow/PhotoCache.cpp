@@ -1,6 +1,11 @@
 #include "compose/slideshow/PhotoCache.h"
 
+#include <sys/stat.h>
+
+#include "base/FileBytes.h"
 #include "base/Zlib.h"
+#include "compose/slideshow/PhotoPixels.h"
+#include "media/image/JpegCodec.h"
 
 namespace brv {
 
@@ -28,10 +33,67 @@ uint64_t ContentHash(std::span<const uint8_t> bytes) {
 
 }  // namespace
 
+TPreparedPhoto PrepareFittedPhoto(std::span<const uint8_t> bytes, const std::string& name,
+                                  const TPhotoRecipe& recipe) {
+    const TRgbPicture fitted =
+        FitPhoto(bytes, name, {recipe.BoxWidth, recipe.BoxHeight}, recipe.Crop);
+    TPreparedPhoto photo;
+    photo.Jpeg = EncodeJpeg(fitted, name, recipe.Quality);
+    photo.Width = static_cast<uint16_t>(fitted.Width);
+    photo.Height = static_cast<uint16_t>(fitted.Height);
+    return photo;
+}
+
 void TPhotoCache::BeginBuild() {
     ++build_;
     std::erase_if(entries_,
                   [this](const auto& entry) { return entry.second.LastBuild + 1 < build_; });
+    std::erase_if(files_,
+                  [this](const auto& known) { return known.second.LastBuild + 1 < build_; });
+}
+
+std::optional<TPhotoCache::TFileStamp> TPhotoCache::StampOf(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    const auto ns = [](const timespec& t) { return int64_t{t.tv_sec} * 1000000000 + t.tv_nsec; };
+    return TFileStamp{static_cast<uint64_t>(info.st_size), ns(info.st_mtim), ns(info.st_ctim),
+                      static_cast<uint64_t>(info.st_ino)};
+}
+
+std::vector<uint8_t> TPhotoCache::ReadFile(const std::filesystem::path& file) {
+    ++fileReads_;
+    return ReadFileBytes(file);
+}
+
+std::shared_ptr<const TPreparedPhoto> TPhotoCache::GetFile(const std::filesystem::path& file,
+                                                           const TPhotoRecipe& recipe,
+                                                           const TPrepareBytes& prepare) {
+    const std::optional<TFileStamp> stamp =
+        identity_ == TFileIdentity::Trusted ? StampOf(file) : std::nullopt;
+    const auto known = files_.find(file);
+    std::optional<std::vector<uint8_t>> bytes;
+    TContentKey content;
+    if (stamp && known != files_.end() && known->second.Stamp == *stamp) {
+        content = known->second.Content;
+    } else {
+        // Stamped before the read: a change while it is read shows as a new stamp next time.
+        bytes = ReadFile(file);
+        content = ContentKey(*bytes);
+        if (stamp) {
+            files_[file] = {*stamp, content, build_};
+        }
+    }
+    if (auto found = files_.find(file); found != files_.end()) {
+        found->second.LastBuild = build_;
+    }
+    return Get(content, recipe, [&] {
+        if (!bytes) {
+            bytes = ReadFile(file);
+        }
+        return prepare(*bytes);
+    });
 }
 
 TPhotoCache::TContentKey TPhotoCache::ContentKey(std::span<const uint8_t> bytes) {
@@ -41,7 +103,13 @@ TPhotoCache::TContentKey TPhotoCache::ContentKey(std::span<const uint8_t> bytes)
 std::shared_ptr<const TPreparedPhoto> TPhotoCache::Get(std::span<const uint8_t> fileBytes,
                                                        const TPhotoRecipe& recipe,
                                                        const TPrepare& prepare) {
-    const TKey key{ContentKey(fileBytes), recipe};
+    return Get(ContentKey(fileBytes), recipe, prepare);
+}
+
+std::shared_ptr<const TPreparedPhoto> TPhotoCache::Get(const TContentKey& content,
+                                                       const TPhotoRecipe& recipe,
+                                                       const TPrepare& prepare) {
+    const TKey key{content, recipe};
     auto found = entries_.find(key);
     if (found == entries_.end()) {
         auto photo = std::make_shared<const TPreparedPhoto>(prepare());

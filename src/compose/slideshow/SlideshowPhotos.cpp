@@ -1,4 +1,5 @@
 #include "compose/slideshow/SlideshowPhotos.h"
+#include "compose/UserFileMessage.h"
 
 #include "base/BrvError.h"
 #include "base/FileBytes.h"
@@ -24,16 +25,8 @@ TPhotoRecipe RecipeOf(const TProject& project) {
 std::shared_ptr<const TPreparedPhoto> PreparedPhoto(TBuildContext& context,
                                                     const std::filesystem::path& file,
                                                     const TPhotoRecipe& recipe) {
-    const std::vector<uint8_t> bytes = ReadFileBytes(file);
-    const std::string name = file.string();
-    return context.Photos.Get(bytes, recipe, [&] {
-        const TRgbPicture fitted =
-            FitPhoto(bytes, name, {recipe.BoxWidth, recipe.BoxHeight}, recipe.Crop);
-        TPreparedPhoto photo;
-        photo.Jpeg = EncodeJpeg(fitted, name, recipe.Quality);
-        photo.Width = static_cast<uint16_t>(fitted.Width);
-        photo.Height = static_cast<uint16_t>(fitted.Height);
-        return photo;
+    return context.Photos.GetFile(file, recipe, [&](std::span<const uint8_t> bytes) {
+        return PrepareFittedPhoto(bytes, file.string(), recipe);
     });
 }
 
@@ -54,7 +47,8 @@ std::optional<TMoviePhoto> AddSlideshowPhoto(TBuildContext& context, const std::
                                              int number, TPhotoImages& images) {
     const std::optional<std::filesystem::path> file = FindPreviewPicture(context.Folder, line);
     if (!file) {
-        context.Reporter.Report(FileNotFoundMessage(line));
+        context.Reporter.Report(
+            UnusableUserFileMessage(context.Folder, line, TAssetFolder::Photos));
         return std::nullopt;
     }
     std::shared_ptr<const TPreparedPhoto> photo;

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "compose/CompositionSteps.h"
+#include "compose/UserFileMessage.h"
 #include "compose/slideshow/PhotoPixels.h"
 #include "flash/FlashImage.h"
 #include "flash/FlashMovie.h"
@@ -49,7 +50,8 @@ void BuildStaticImage(TBuildContext& context) {
     const std::optional<std::filesystem::path> file =
         FindUserFile(context.Folder, name, TAssetFolder::Photos);
     if (!file) {
-        context.Reporter.Report(FileNotFoundMessage(name));
+        context.Reporter.Report(
+            UnusableUserFileMessage(context.Folder, name, TAssetFolder::Photos));
         return;
     }
     TFlashImage* image = context.Movie.AddImage(file->string());

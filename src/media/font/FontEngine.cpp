@@ -30,6 +30,18 @@ const TResolvedFont& TFontEngine::Resolve(const TLogFont& font) {
     auto found = resolutions_.find(key);
     if (found == resolutions_.end()) {
         found = resolutions_.emplace(key, resolver_.Resolve(font)).first;
+        const TResolvedFont& resolved = found->second;
+        if (resolved.Fallback) {
+            replacements_.emplace(font.FaceName, resolved.Family);
+        }
+    }
+    return found->second;
+}
+
+std::optional<std::string> TFontEngine::ReplacementFor(std::string_view faceName) const {
+    const auto found = replacements_.find(faceName);
+    if (found == replacements_.end()) {
+        return std::nullopt;
     }
     return found->second;
 }

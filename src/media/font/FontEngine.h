@@ -22,6 +22,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <tuple>
 
@@ -47,6 +49,10 @@ class TFontEngine {
     // The resolution alone (cached), without opening the font.
     const TResolvedFont& Resolve(const TLogFont& font);
 
+    // The family of the fallback face used for a face name that no installed font has (in
+    // any style asked for so far); nothing when the name was found, or not asked for yet.
+    std::optional<std::string> ReplacementFor(std::string_view faceName) const;
+
   private:
     using TRequestKey = std::tuple<std::string, int, bool>;
     using TFaceKey = std::tuple<std::string, int, bool, double, double, double, double>;
@@ -61,6 +67,7 @@ class TFontEngine {
     std::map<TRequestKey, TResolvedFont> resolutions_;
     std::map<TFaceKey, std::unique_ptr<TFontFace>> faces_;
     std::map<TRequestKey, TFontFace*> facesByRequest_;
+    std::map<std::string, std::string, std::less<>> replacements_;
 
     static TRequestKey RequestKey(const TLogFont& font);
     static TFaceKey FaceKey(const TResolvedFont& resolved);

@@ -32,8 +32,11 @@ int32_t FontUnitsToEm(int64_t value, int unitsPerEm) {
         FloorDiv(2 * value * FontEmSize + unitsPerEm, 2 * int64_t{unitsPerEm}));
 }
 
+// Saturates rather than wraps: a long text at a huge size measures the widest 32-bit extent,
+// never a negative one.
 int32_t ScaleFromEm(int32_t value, int32_t size) {
-    return static_cast<int32_t>(RoundDivHalfEven(int64_t{value} * size, FontEmSize));
+    const int64_t scaled = RoundDivHalfEven(int64_t{value} * size, FontEmSize);
+    return static_cast<int32_t>(std::clamp<int64_t>(scaled, INT32_MIN, INT32_MAX));
 }
 
 TFontFace::TFontFace(FT_Library library, const TResolvedFont& resolved) : resolved_(resolved) {

@@ -3,8 +3,13 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "base/MessageText.h"
 #include "media/font/FontError.h"
 
 namespace brv {
@@ -73,6 +78,55 @@ TResolvedFont Describe(FcPattern* pattern) {
     return resolved;
 }
 
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           FcStrCmpIgnoreCase(reinterpret_cast<const FcChar8*>(std::string(a).c_str()),
+                              reinterpret_cast<const FcChar8*>(std::string(b).c_str())) == 0;
+}
+
+// Names that stand for whatever face the configuration prefers for them.
+constexpr std::array<std::string_view, 7> kGenericFamilies = {
+    "sans-serif", "serif", "monospace", "sans", "mono", "cursive", "fantasy"};
+
+// The family names of a face (in every language it names itself in).
+std::vector<std::string> FamilyNames(FcPattern* face) {
+    std::vector<std::string> names;
+    FcChar8* value = nullptr;
+    for (int i = 0; FcPatternGetString(face, FC_FAMILY, i, &value) == FcResultMatch; ++i) {
+        names.emplace_back(reinterpret_cast<const char*>(value));
+    }
+    return names;
+}
+
+// Whether the chosen face stands for the requested family: it is that family, or the
+// configuration put it among the request's families with a strong or a "same" binding (the
+// metric-compatible faces that replace a family of the same widths). A face that only the weak
+// defaults (the generic sans-serif list) brought in is a fallback.
+bool IsFallback(FcPattern* request, FcPattern* face, const TLogFont& font) {
+    const bool generic =
+        std::any_of(kGenericFamilies.begin(), kGenericFamilies.end(),
+                    [&](std::string_view name) { return SameName(name, font.FaceName); });
+    if (font.FaceName.empty() || generic) {
+        return false;
+    }
+    const std::vector<std::string> names = FamilyNames(face);
+    FcValue value;
+    FcValueBinding binding = FcValueBindingWeak;
+    for (int i = 0;
+         FcPatternGetWithBinding(request, FC_FAMILY, i, &value, &binding) == FcResultMatch; ++i) {
+        if (value.type != FcTypeString) {
+            continue;
+        }
+        const std::string family = reinterpret_cast<const char*>(value.u.s);
+        for (const std::string& name : names) {
+            if (SameName(name, family)) {
+                return binding == FcValueBindingWeak && !SameName(family, font.FaceName);
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 TFontResolver::TFontResolver() : config_(FcInitLoadConfigAndFonts()) {
@@ -98,13 +152,15 @@ TResolvedFont TFontResolver::Resolve(const TLogFont& font) const {
             TPatternPtr prepared(FcFontRenderPrepare(config_, request.get(), candidates->fonts[i]));
             if (prepared) {
                 TResolvedFont resolved = Describe(prepared.get());
+                resolved.Fallback = IsFallback(request.get(), candidates->fonts[i], font);
                 if (!resolved.File.empty()) {
                     return resolved;
                 }
             }
         }
     }
-    throw FontError("no installed font with outlines for the face name \"" + font.FaceName + "\"");
+    throw FontError("no installed font with outlines for the face name \"" +
+                    MessageValue(font.FaceName) + "\"");
 }
 
 }  // namespace brv

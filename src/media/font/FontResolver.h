@@ -18,6 +18,9 @@ struct TResolvedFont {
     // The slant fontconfig applies when the family has no italic face (identity otherwise):
     // x' = XX x + XY y, y' = YX x + YY y.
     double XX = 1, XY = 0, YX = 0, YY = 1;
+    // No installed face has the requested family or one that the configuration declares
+    // interchangeable with it (a metric-compatible face): Family is a general fallback.
+    bool Fallback = false;
 
     bool operator==(const TResolvedFont&) const = default;
 };

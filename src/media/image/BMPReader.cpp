@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/CheckedSize.h"
 #include "media/common/ByteOrder.h"
 #include "media/common/MediaError.h"
 #include "media/image/BmpRleDecoder.h"
@@ -12,20 +13,54 @@
 namespace brv {
 namespace {
 
-// The file header, the info header and a full palette: all that precedes the pixels.
-constexpr size_t kPrefixSize = 14 + 40 + 256 * 4;
+// The file header, the longest info header and a full palette: all that precedes the pixels.
 constexpr size_t kInfoHeaderAt = 14;
-constexpr size_t kPaletteAt = kInfoHeaderAt + 40;
-constexpr size_t kCorePaletteAt = kInfoHeaderAt + 12;
 constexpr uint32_t kInfoHeaderSize = 40;
 constexpr uint32_t kCoreHeaderSize = 12;
+constexpr uint32_t kLongestInfoHeaderSize = 124;
+constexpr size_t kPrefixSize = kInfoHeaderAt + kLongestInfoHeaderSize + 256 * 4;
+// Bit-field masks follow the 40-byte header; the longer headers hold them at the same place.
+constexpr size_t kMasksAt = kInfoHeaderAt + kInfoHeaderSize;
+constexpr size_t kCorePaletteAt = kInfoHeaderAt + kCoreHeaderSize;
+
+// Info headers that begin with the 40-byte header's fields: the 40-byte header itself and its
+// longer versions (with masks, colour space and profile fields that the pixels do not need).
+// What common tools write by default is the 108- or the 124-byte version.
+constexpr std::array<uint32_t, 5> kInfoHeaderSizes = {40, 52, 56, 108, 124};
+
+constexpr std::array<uint16_t, 6> kBitCounts = {1, 4, 8, 16, 24, 32};
 
 // The most buffer bytes a picture may need per byte of its file. RLE data expands by up to 128
-// pixels per byte; beyond this the header is taken as damaged rather than allocated.
-constexpr uint64_t kBufferBytesPerFileByte = 1024;
+// pixels per byte (more with delta escapes); uncompressed pixels are stored as they are, so a
+// picture is at most a cut-short file of a few times its size. Beyond this the header is taken
+// as damaged rather than allocated.
+constexpr uint64_t kRleBufferBytesPerFileByte = 1024;
+constexpr uint64_t kRawBufferBytesPerFileByte = 4;
+// A cut-short picture of this size is always read, whatever its file holds.
+constexpr uint64_t kRawBufferFloor = uint64_t{1} << 20;
 
 bool IsIndexed(int bits) {
     return bits >= 1 && bits <= 8;
+}
+
+bool IsInfoHeaderSize(uint32_t size) {
+    return std::find(kInfoHeaderSizes.begin(), kInfoHeaderSizes.end(), size) !=
+           kInfoHeaderSizes.end();
+}
+
+bool IsBitCount(uint64_t bits) {
+    return std::find(kBitCounts.begin(), kBitCounts.end(), bits) != kBitCounts.end();
+}
+
+bool IsRle(uint32_t compression) {
+    return compression == kBmpRle8 || compression == kBmpRle4;
+}
+
+uint64_t BufferLimit(uint64_t fileSize, uint32_t compression) {
+    const uint64_t limit = IsRle(compression)
+                               ? fileSize * kRleBufferBytesPerFileByte
+                               : std::max(fileSize * kRawBufferBytesPerFileByte, kRawBufferFloor);
+    return std::min<uint64_t>(limit, UINT32_MAX);
 }
 
 }  // namespace
@@ -41,7 +76,7 @@ void TBMPReader::LoadFromSource(TByteSource& source) {
     const uint32_t fileSizeField = ReadLE32(prefix, 2);
     const uint32_t pixelOffset = ReadLE32(prefix, 10);
     const uint32_t headerSize = ReadLE32(prefix, kInfoHeaderAt);
-    if (headerSize == kInfoHeaderSize) {
+    if (IsInfoHeaderSize(headerSize)) {
         ReadInfoHeader(prefix, pixelOffset);
     } else if (headerSize == kCoreHeaderSize) {
         ReadCoreHeader(prefix, pixelOffset);
@@ -56,8 +91,9 @@ void TBMPReader::Reset() {
     *this = TBMPReader();
 }
 
-// Palette entries are taken only from the bytes before the pixel data: a picture with a short
-// palette must not take its first pixels as palette entries (and their alpha).
+// Palette entries follow the info header (whatever its length) and are taken only from the bytes
+// before the pixel data: a picture with a short palette must not take its first pixels as palette
+// entries (and their alpha).
 void TBMPReader::ReadInfoHeader(std::span<const uint8_t> prefix, uint32_t pixelOffset) {
     const size_t h = kInfoHeaderAt;
     header_.biSize = ReadLE32(prefix, h);
@@ -71,8 +107,9 @@ void TBMPReader::ReadInfoHeader(std::span<const uint8_t> prefix, uint32_t pixelO
     header_.biYPelsPerMeter = static_cast<int32_t>(ReadLE32(prefix, h + 28));
     header_.biClrUsed = ReadLE32(prefix, h + 32);
     header_.biClrImportant = ReadLE32(prefix, h + 36);
-    for (size_t i = 0; i < Palette.size() && kPaletteAt + i * 4 + 4 <= pixelOffset; ++i) {
-        const size_t at = kPaletteAt + i * 4;
+    const size_t paletteAt = kInfoHeaderAt + header_.biSize;
+    for (size_t i = 0; i < Palette.size() && paletteAt + i * 4 + 4 <= pixelOffset; ++i) {
+        const size_t at = paletteAt + i * 4;
         Palette[i] = {ByteAt(prefix, at), ByteAt(prefix, at + 1), ByteAt(prefix, at + 2),
                       ByteAt(prefix, at + 3)};
     }
@@ -99,9 +136,9 @@ void TBMPReader::ReadMasks(std::span<const uint8_t> prefix) {
         return;
     }
     if (header_.biCompression == kBmpBitFields) {
-        RedMask = ReadLE32(prefix, kPaletteAt);
-        GreenMask = ReadLE32(prefix, kPaletteAt + 4);
-        BlueMask = ReadLE32(prefix, kPaletteAt + 8);
+        RedMask = ReadLE32(prefix, kMasksAt);
+        GreenMask = ReadLE32(prefix, kMasksAt + 4);
+        BlueMask = ReadLE32(prefix, kMasksAt + 8);
     } else if (bits == 16) {
         RedMask = 0x7C00;
         GreenMask = 0x03E0;
@@ -113,27 +150,29 @@ void TBMPReader::ReadMasks(std::span<const uint8_t> prefix) {
     }
 }
 
+// Only the bit counts the format defines get a buffer; the size is computed with checked steps
+// and compared with what the file can account for before anything is allocated.
 void TBMPReader::SetUpBuffer(const TByteSource& source) {
     const int64_t width = header_.biWidth;
-    const uint64_t height = static_cast<uint64_t>(std::llabs(header_.biHeight));
+    const uint64_t height = static_cast<uint64_t>(std::llabs(int64_t{header_.biHeight}));
     const uint64_t bits = header_.biBitCount;
     header_.biSizeImage = 0;
-    if (width <= 0 || height == 0 || bits == 0) {
+    if (width <= 0 || height == 0 || !IsBitCount(bits)) {
         return;
     }
-    const uint64_t stride = (static_cast<uint64_t>(width) * bits + 31) / 32 * 4;
-    const uint64_t size = stride * height;
-    const uint64_t limit = std::min<uint64_t>(source.Size() * kBufferBytesPerFileByte, UINT32_MAX);
-    if (size > limit) {
+    const uint64_t rowBits = static_cast<uint64_t>(width) * bits;  // below 2^37
+    const uint64_t stride = (rowBits + 31) / 32 * 4;
+    const std::optional<uint64_t> size = CheckedMul(stride, height);
+    if (!size || *size > BufferLimit(source.Size(), header_.biCompression)) {
         throw MediaError(source.Name(), "the header declares a " + std::to_string(width) + " x " +
                                             std::to_string(height) + " picture of " +
                                             std::to_string(bits) + " bits per pixel, more than a " +
                                             std::to_string(source.Size()) + "-byte file can hold");
     }
-    buffer_.assign(size, 0);
+    buffer_.assign(*size, 0);
     stride_ = static_cast<uint32_t>(stride);
-    padding_ = static_cast<uint32_t>(stride - (static_cast<uint64_t>(width) * bits + 7) / 8);
-    header_.biSizeImage = static_cast<uint32_t>(size);
+    padding_ = static_cast<uint32_t>(stride - (rowBits + 7) / 8);
+    header_.biSizeImage = static_cast<uint32_t>(*size);
     rows_.resize(height);
     for (uint64_t y = 0; y < height; ++y) {
         rows_[y] = buffer_.data() + y * stride;

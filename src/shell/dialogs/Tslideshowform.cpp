@@ -1,8 +1,8 @@
 #include "shell/dialogs/Tslideshowform.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
@@ -11,6 +11,7 @@
 
 #include "compose/slideshow/PhotoList.h"
 #include "project/UserFiles.h"
+#include "shell/TUserFolders.h"
 #include "shell/dialogs/DialogParts.h"
 #include "shell/dialogs/FileField.h"
 #include "shell/dialogs/PreviewMovies.h"
@@ -170,9 +171,8 @@ QWidget* Tslideshowform::ThumbPage() {
 }
 
 void Tslideshowform::BrowsePhotos() {
-    const QStringList files = QFileDialog::getOpenFileNames(
-        this, tr("Add New"), QString::fromStdString(Folder().Folder(TAssetFolder::Photos).string()),
-        tr("JPG (*.jpg *.jpeg)"));
+    const QStringList files =
+        OpenUserFiles(this, TUserFileKind::Photos, tr("Add New"), tr("JPG (*.jpg *.jpeg)"));
     AddPhotos(files);
 }
 

@@ -26,6 +26,7 @@
 #include "swf/shapes/SWFImageFill.h"
 #include "swf/shapes/SWFLineStyle2.h"
 #include "swf/shapes/SWFStyleChangeRecord.h"
+#include "swf/tags/SWFByteCodeTag.h"
 #include "swf/tags/SWFDefineSprite.h"
 #include "swf/tags/SWFDoAction.h"
 #include "swf/tags/SWFExportAssets.h"
@@ -116,6 +117,19 @@ void MorphBitmapFills(TSWFObject& tag, const TCharacterIDVisit& visit) {
             MorphBitmapFill(line2->FillStyle.get(), visit);
         }
     }
+}
+
+// Tags kept as bytes (no class of their own) whose body starts with the character ID:
+// DefineFontName names a font, DefineBinaryData defines a character.
+void LeadingID(TSWFObject& tag, const TCharacterIDVisit& visit) {
+    auto* bytes = dynamic_cast<TSWFByteCodeTag*>(&tag);
+    if (bytes == nullptr || bytes->Data.size() < 2) {
+        return;
+    }
+    uint16_t id = static_cast<uint16_t>(bytes->Data[0] | (bytes->Data[1] << 8));
+    visit(id);
+    bytes->Data[0] = static_cast<uint8_t>(id & 0xFF);
+    bytes->Data[1] = static_cast<uint8_t>(id >> 8);
 }
 
 // PlaceObject2 and PlaceObject3 name a character only when HasCharacter is set.
@@ -217,6 +231,7 @@ const TCharacterIDFields kDefinitionFields[] = {
     {57, AssetEntries},
     {71, AssetEntries},
     {60, Field<TSWFDefineVideoStream, &TSWFDefineVideoStream::CharacterID>},
+    {87, LeadingID},
 };
 
 const TCharacterIDFields kReferenceFields[] = {
@@ -246,6 +261,7 @@ const TCharacterIDFields kReferenceFields[] = {
     {61, Field<TSWFVideoFrame, &TSWFVideoFrame::StreamID>},
     {73, Field<TSWFDefineFontAlignZones, &TSWFDefineFontAlignZones::FontID>},
     {74, Field<TSWFCSMTextSettings, &TSWFCSMTextSettings::TextID>},
+    {88, LeadingID},
 };
 
 }  // namespace
