@@ -24,7 +24,7 @@ namespace brv::gen {
 namespace {
 
 // Changing how pictures are taken changes every key, so old pictures are not reused.
-constexpr const char* kShotVersion = "shot-5";
+constexpr const char* kShotVersion = "shot-6";
 constexpr int kOversample = 2;
 // The thumbnail moment: this far into the movie's loop the effect shows what it does.
 constexpr double kMomentOfLoop = 0.45;
@@ -247,9 +247,8 @@ TThumbStats MakeThumbnails(const TThumbOptions& options) {
                 PlayerSize(*shot.Row, shot.Width * kOversample, shot.Height * kOversample);
             std::string key(movie.begin(), movie.end());
             key += kShotVersion + std::to_string(shot.Width) + "x" + std::to_string(shot.Height);
-            if (shot.Row->Family == TFamily::Follower || shot.Row->Family == TFamily::Border) {
-                key += "/player " + std::to_string(w) + "x" + std::to_string(h);
-            }
+            // The player's size is the framing (fitted or covered): a change of it is a new shot.
+            key += "/player " + std::to_string(w) + "x" + std::to_string(h);
             const std::string name = Hex(NameSeed(key)) + Hex(NameSeed(key + "/2"));
             cell.CacheName = name + ".rgba";
             cell.Picture = LoadCached(options.CacheDirs, cell.CacheName, shot.Width, shot.Height);
