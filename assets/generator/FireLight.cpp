@@ -210,13 +210,13 @@ void BuildComets(TStage& stage, const TLook& look) {
     TRandom rnd = look.Random(7);
     Ground(stage, look);
     AmbientGlows(stage, look, 1, 2);
-    const int count = 3 + look.Variant % 3;
+    const int count = 5 + look.Variant % 3;
     const double angle = (look.Variant % 2 == 0 ? 25.0 : -25.0) + rnd.Range(-10, 10);
     const double rad = angle * std::numbers::pi / 180;
     std::vector<TActor> actors;
     for (int i = 0; i < count; ++i) {
         const uint32_t colour = look.Colour(2 + i % 3);
-        const double length = std::max(w, h) * rnd.Range(0.25, 0.4);
+        const double length = std::max(w, h) * rnd.Range(0.35, 0.55);
         // The tail points back along -x; the head sits at the origin.
         TFill tail = TFill::Linear({colour, Lighter(colour, 0.6)}, 0, {0, 230});
         const TFlashShape* comet =
@@ -241,6 +241,14 @@ void BuildComets(TStage& stage, const TLook& look) {
                           }});
     }
     stage.Animate(actors, 10);
+    // A faint field of stars behind them.
+    std::vector<std::pair<TPath, TFill>> stars;
+    for (int i = 0; i < 30; ++i) {
+        const double s = rnd.Range(0.6, 1.8);
+        stars.emplace_back(TPath().Ellipse(rnd.Range(0, w), rnd.Range(0, h), s, s),
+                           TFill::Solid(0xFFFFFF, 160));
+    }
+    stage.Still(stage.Layers(stars), 5);
 }
 
 }  // namespace brv::gen
