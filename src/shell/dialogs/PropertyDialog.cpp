@@ -5,6 +5,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "shell/dialogs/FittingScrollArea.h"
+
 namespace brv {
 
 TPropertyDialog::TPropertyDialog(std::string name, TProject& project, const TProgramFolder& folder,
@@ -30,7 +32,10 @@ void TPropertyDialog::Finish(QWidget* body, QTabWidget* pages) {
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(body, 1);
+    const QMargins margins = layout->contentsMargins();
+    const int bodyLimit = kDialogHeightLimit - buttons_->sizeHint().height() - margins.top() -
+                          margins.bottom() - layout->spacing();
+    layout->addWidget(new TFittingScrollArea(body, bodyLimit), 1);
     layout->addWidget(buttons_);
     binder_ = std::make_unique<TDialogBinder>(this, name_);
     binder_->Load(working_);
