@@ -351,6 +351,7 @@ bool TFlashEditorPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFlashEditorPage::BuildStarted() {
+    drag_->Cancel();  // a rebuild in the middle of a drag (a key, an undo) ends the drag
     HideSelection();
 }
 
