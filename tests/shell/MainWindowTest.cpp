@@ -364,6 +364,9 @@ void MainWindowTest::ShortcutsRunTheirCommands_data() {
     QTest::addColumn<QKeySequence>("keys");
     QTest::newRow("Load Project") << "LoadProject1" << QKeySequence(Qt::CTRL | Qt::Key_O);
     QTest::newRow("Save Project") << "SaveProject1" << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("Save Project As")
+        << "SaveProjectAs1" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    QTest::newRow("New Project") << "NewProject1" << QKeySequence(Qt::CTRL | Qt::Key_N);
     QTest::newRow("Exit") << "Exit1" << QKeySequence(Qt::CTRL | Qt::Key_Q);
     QTest::newRow("Rebuild Project") << "ProjectMake1" << QKeySequence(Qt::Key_F5);
     QTest::newRow("Redo") << "Redo1" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
@@ -417,7 +420,7 @@ void MainWindowTest::DroppedProjectOpens() {
     QVERIFY(move.isAccepted());
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(Window().windowHandle(), &drop);
-    QCOMPARE(Window().Project().GetNumber("SWFWidth"), 222);
+    QTRY_COMPARE(Window().Project().GetNumber("SWFWidth"), 222);  // once the drop is over
     QCOMPARE(Window().CurrentFile(), QFileInfo(file).absoluteFilePath());
     QVERIFY(Window().windowTitle().contains(QStringLiteral("dropped.fls")));
 }

@@ -4,7 +4,9 @@
 
 #include "SiteTestSupport.h"
 #include "base/BrvError.h"
+#include "project/TextFunctions.h"
 #include "site/PageMemoForm.h"
+#include "site/SitePage.h"
 #include "site/TopicMovie.h"
 #include "swf/reader/SWFFrameRect.h"
 #include "swf/reader/SWFStreamReader.h"
@@ -120,6 +122,42 @@ TEST(PageMemoFormTest, ReadsAPageTextOrGivesTheDefaults) {
     const std::string text = PageTextOf(4, fields);
     EXPECT_TRUE(text.starts_with("<HtmlTopic4_1>Your Topic4-1</HtmlTopic4_1>\r\n<HtmlMemo4_1>"));
     EXPECT_EQ(PageMemoFields(4, text), fields);
+}
+
+// One field edited in place: only its part changes, whatever else the stored text holds.
+TEST(PageMemoFormTest, AnEditedPartChangesOnlyItself) {
+    struct TCase {
+        const char* Name;
+        std::string Text;
+        int Topic;
+        TPagePart Part;
+        std::string Value;
+        std::string Expected;
+    };
+    const std::string stored =
+        "<HtmlTopic2_1>Old</HtmlTopic2_1>\r\n<HtmlMemo2_1>a\r\nb</HtmlMemo2_1> kept as typed";
+    const TCase cases[] = {
+        {"title replaced", stored, 1, TPagePart::Title, "New & <b>",
+         "<HtmlTopic2_1>New & <b></HtmlTopic2_1>\r\n<HtmlMemo2_1>a\r\nb</HtmlMemo2_1> kept as "
+         "typed"},
+        {"memo emptied", stored, 1, TPagePart::Memo, "",
+         "<HtmlTopic2_1>Old</HtmlTopic2_1>\r\n<HtmlMemo2_1></HtmlMemo2_1> kept as typed"},
+        {"missing part added on a line of its own", stored, 3, TPagePart::Title, "Third",
+         stored + "\r\n<HtmlTopic2_3>Third</HtmlTopic2_3>"},
+        {"empty text", "", 1, TPagePart::Memo, "m", "<HtmlMemo2_1>m</HtmlMemo2_1>"},
+        {"another page's tags are not this page's", "<HtmlTopic3_1>x</HtmlTopic3_1>", 1,
+         TPagePart::Title, "y", "<HtmlTopic3_1>x</HtmlTopic3_1>\r\n<HtmlTopic2_1>y</HtmlTopic2_1>"},
+    };
+    for (const TCase& c : cases) {
+        const std::string edited = WithPagePart(c.Text, 2, c.Topic, c.Part, c.Value);
+        EXPECT_EQ(edited, c.Expected) << c.Name;
+        // What the page then publishes is the value.
+        const std::string open =
+            c.Part == TPagePart::Title ? TopicOpenTag(2, c.Topic) : MemoOpenTag(2, c.Topic);
+        const std::string close =
+            c.Part == TPagePart::Title ? TopicCloseTag(2, c.Topic) : MemoCloseTag(2, c.Topic);
+        EXPECT_EQ(ExtractBetween(edited, open, close), c.Value) << c.Name;
+    }
 }
 
 TEST(PageMemoFormTest, DialogControlsCarryTheFieldsThroughTheModel) {
