@@ -225,7 +225,7 @@ QWidget* TFlashEditorPage::BuildPlayerControls() {
     });
     connect(rewind, &QPushButton::clicked, this, [this] {
         if (!FlashPlayer_->Movie().isEmpty()) {
-            FlashPlayer_->Movie(FlashPlayer_->Movie());  // from the first frame again
+            FlashPlayer_->Rewind();
         }
     });
     connect(displayzoom_, &QComboBox::currentIndexChanged, this, [this](int item) {
