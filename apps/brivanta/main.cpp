@@ -60,9 +60,11 @@ int main(int argc, char** argv) {
         }
         // Work left unsaved by a session that ended without a clean exit comes first; a project
         // named on the command line then asks before it replaces a restored one.
-        window.OfferRecovery();
+        const bool restored = window.OfferRecovery();
         if (!projects.isEmpty()) {
             window.OpenProject(projects.first());
+        } else if (!restored) {
+            window.ShowFirstDesign();  // a design playing rather than an empty player
         }
     });
     if (parser.isSet(ready)) {

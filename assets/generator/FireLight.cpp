@@ -85,7 +85,7 @@ void BuildFireworks(TStage& stage, const TLook& look) {
     const int frames = stage.Frames();
     TRandom rnd = look.Random(5);
     const int bursts = 2 + look.Variant % 2;
-    const int sparks = 20;
+    const int sparks = 28;
     uint16_t depth = 10;
     for (int b = 0; b < bursts; ++b) {
         const double bx = w * rnd.Range(0.25, 0.75), by = h * rnd.Range(0.25, 0.45);
@@ -108,9 +108,9 @@ void BuildFireworks(TStage& stage, const TLook& look) {
         // The burst: sparks fly out on a circle, slow down, fall and fade.
         // A spark: a bright head with a streak behind it, pointing away from the centre.
         const TFlashShape* spark = stage.Layers(
-            {{TeardropPath(22, 3.5), TFill::Linear({colour, Lighter(colour, 0.6)}, 270, {0, 230})},
-             {TPath().Ellipse(0, 0, 7, 7), TFill::Glow(Lighter(colour, 0.4), 230)},
-             {TPath().Ellipse(0, 0, 2.5, 2.5), TFill::Solid(Lighter(colour, 0.8))}});
+            {{TeardropPath(34, 5), TFill::Linear({colour, Lighter(colour, 0.6)}, 270, {0, 240})},
+             {TPath().Ellipse(0, 0, 10, 10), TFill::Glow(Lighter(colour, 0.4), 240)},
+             {TPath().Ellipse(0, 0, 3.5, 3.5), TFill::Solid(Lighter(colour, 0.8))}});
         std::vector<TActor> actors;
         for (int i = 0; i < sparks; ++i) {
             const double angle = kTau * i / sparks + rnd.Range(-0.1, 0.1);
@@ -155,7 +155,8 @@ void BuildComets(TStage& stage, const TLook& look) {
     const double w = stage.Width(), h = stage.Height();
     const int frames = stage.Frames();
     TRandom rnd = look.Random(7);
-    AmbientGlows(stage, look, 1, 1);
+    Ground(stage, look);
+    AmbientGlows(stage, look, 1, 2);
     const int count = 3 + look.Variant % 3;
     const double angle = (look.Variant % 2 == 0 ? 25.0 : -25.0) + rnd.Range(-10, 10);
     const double rad = angle * std::numbers::pi / 180;
@@ -168,11 +169,11 @@ void BuildComets(TStage& stage, const TLook& look) {
         const TFlashShape* comet =
             stage.Layers({{TPath()
                                .MoveTo(-length, 0)
-                               .CurveTo(-length * 0.3, -5, 0, -4)
-                               .LineTo(0, 4)
-                               .CurveTo(-length * 0.3, 5, -length, 0),
+                               .CurveTo(-length * 0.3, -9, 0, -7)
+                               .LineTo(0, 7)
+                               .CurveTo(-length * 0.3, 9, -length, 0),
                            tail},
-                          {TPath().Ellipse(0, 0, 9, 9), TFill::Glow(Lighter(colour, 0.8))}});
+                          {TPath().Ellipse(0, 0, 16, 16), TFill::Glow(Lighter(colour, 0.8))}});
         const double off = static_cast<double>(i) / count + rnd.Range(0, 0.1);
         const double lane = rnd.Range(0.1, 0.9), span = w + h + length;
         actors.push_back({comet, [=](int f) {

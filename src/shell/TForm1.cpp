@@ -9,9 +9,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QFrame>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,10 +20,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QSettings>
 #include <QTimer>
-#include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <QWebEngineView>
@@ -51,6 +47,7 @@
 #include "shell/TPublishedSite.h"
 #include "shell/TUserFolders.h"
 #include "shell/dialogs/PropertyDialogs.h"
+#include "shell/gallery/TGalleryView.h"
 #include "site/HtmlEditorView.h"
 #include "site/HtmlTemplates.h"
 #include "site/SitePages.h"
@@ -59,8 +56,6 @@
 namespace brv {
 namespace {
 
-constexpr QSize kPanelSize{100, 40};
-constexpr int kPanelPadding = 12;
 constexpr QSize kWaitingPanelSize{441, 241};
 constexpr int kRecentCount = 8;
 constexpr auto kRecentKey = "recentProjects";
@@ -90,21 +85,6 @@ QString DroppedProject(const QMimeData* data) {
         }
     }
     return {};
-}
-
-// Every gallery panel is as wide as the longest caption needs in the panels' bold font.
-QSize GalleryPanelSize() {
-    QFont bold = QApplication::font();
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
-    int width = kPanelSize.width();
-    for (const TGalleryPage& page : GalleryPages()) {
-        for (const TGalleryItem& item : page.Items) {
-            const QString caption = QString::fromUtf8(item.Caption.data(), item.Caption.size());
-            width = std::max(width, metrics.horizontalAdvance(caption) + kPanelPadding);
-        }
-    }
-    return {width, kPanelSize.height()};
 }
 
 QPushButton* NamedButton(const char* name, const QString& caption, QWidget* parent) {
@@ -270,39 +250,11 @@ void TForm1::BuildMenu() {
 }
 
 QWidget* TForm1::BuildGallery() {
-    suiPageControl2_ = new QTabWidget;
-    suiPageControl2_->setObjectName(QStringLiteral("suiPageControl2"));
-    suiPageControl2_->setStyleSheet(
-        QStringLiteral("QToolButton { font-weight: bold; color: #0000ff; background: #e8ecf4;"
-                       " border: 1px solid #9aa4b8; } QToolButton:hover { background: #fff6d0; }"));
-    const QSize panelSize = GalleryPanelSize();
-    int panelNumber = 0;
-    for (const TGalleryPage& page : GalleryPages()) {
-        auto* panels = new QWidget;
-        auto* grid = new QGridLayout(panels);
-        grid->setSpacing(4);
-        grid->setContentsMargins(4, 4, 4, 4);
-        constexpr int kColumns = 8;
-        int cell = 0;
-        for (const TGalleryItem& item : page.Items) {
-            auto* panel = new QToolButton(panels);
-            panel->setObjectName(QStringLiteral("suiImagePanel%1").arg(++panelNumber));
-            panel->setText(QString::fromUtf8(item.Caption.data(), item.Caption.size()));
-            panel->setFixedSize(panelSize);
-            panel->setCursor(Qt::PointingHandCursor);
-            const QString name = QString::fromStdString(GalleryTemplateName(item));
-            panel->setProperty("templateName", name);
-            connect(panel, &QToolButton::clicked, this, [this, name] { OpenTemplate(name); });
-            grid->addWidget(panel, cell / kColumns, cell % kColumns);
-            ++cell;
-        }
-        grid->setRowStretch(grid->rowCount(), 1);
-        grid->setColumnStretch(kColumns, 1);
-        auto* scroll = new QScrollArea;
-        scroll->setWidget(panels);
-        scroll->setWidgetResizable(true);
-        suiPageControl2_->addTab(scroll, QString::fromUtf8(page.Title.data(), page.Title.size()));
-    }
+    gallery_ = new TGalleryView(folder_);
+    suiPageControl2_ = gallery_;
+    // A pick replaces the project: it asks about unsaved work first.
+    connect(gallery_, &TGalleryView::TemplatePicked, this,
+            [this](const QString& name) { OpenTemplate(name); });
     auto* help = new QPlainTextEdit(UsageHelpText());
     help->setObjectName(QStringLiteral("helpmemo"));
     help->setReadOnly(true);
@@ -436,6 +388,7 @@ void TForm1::RunStartup() {
     }
     HideWaiting();
     startupDone_ = true;
+    gallery_->LoadPictures();
     emit Ready();
 }
 

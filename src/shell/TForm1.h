@@ -40,8 +40,12 @@ namespace brv {
 class TAutosave;
 class TFlashEditorPage;
 class TGallerySplitter;
+class TGalleryView;
 class TShockwaveFlashEx;
 struct TBuildEnvironment;
+
+// The template the window opens with: the first of the gallery's first page.
+QString FirstDesignName();
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -69,6 +73,10 @@ class TForm1 : public QMainWindow {
     // project was restored.
     bool OfferRecovery();
     TAutosave& Autosave() { return *autosave_; }
+    // At start, when nothing was opened: loads and plays the first template of the gallery's
+    // first page without an undo step and without marking the project modified. False when
+    // there is no such template or it does not load.
+    bool ShowFirstDesign();
     // The rebuild command: true when temp.swf was written and handed to the player.
     bool MakeButtonClick();
     // Opens a dialog by its name on a page and records its changes as one step.
@@ -167,6 +175,7 @@ class TForm1 : public QMainWindow {
     TFlashEditorPage* editorPage_ = nullptr;
     TShockwaveFlashEx* FlashPlayer_ = nullptr;
     QTabWidget* suiPageControl2_ = nullptr;  // the gallery
+    TGalleryView* gallery_ = nullptr;
     QTabWidget* suipagecontrol1_ = nullptr;  // Flash Editor / Html Editor
     QPushButton* showsamplebutton_ = nullptr;
     QFrame* flashplayerbuliding_ = nullptr;

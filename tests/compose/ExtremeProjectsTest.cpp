@@ -70,9 +70,8 @@ struct TExtremeRow {
     // What the build may hold, above the plain project, per byte of the row's input: a few bytes
     // for a picture; a text's letters each become a sprite with its font, shapes and placements.
     size_t BytesPerInputByte = kBytesPerInputByte;
-    // The builder library's refusal that the row waits for (its faults are printed, not
-    // failed, until it lands); empty for none.
-    std::string PendingRefusal;
+    // Built from its file (saved and loaded back), or from the model as it was set.
+    bool ThroughFile = true;
 };
 
 size_t SetFontSize(TProject& project, const char* control, int32_t size) {
@@ -98,7 +97,7 @@ const std::vector<TExtremeRow>& Rows() {
              p.SetText("Description1edit", "Big");
              return SetFontSize(p, "BFont", 1 << 24) + SetFontSize(p, "Description1Font", 1 << 24);
          },
-         "", kBytesPerInputByte, ""},
+         "", kBytesPerInputByte},
         {"font size -2^31",
          [](TProject& p, const TProgramFolderFixture&) {
              p.SetMemo("InputText", "Hello");
@@ -106,7 +105,16 @@ const std::vector<TExtremeRow>& Rows() {
              return SetFontSize(p, "BFont", INT32_MIN) +
                     SetFontSize(p, "Description1Font", INT32_MIN);
          },
-         "", kBytesPerInputByte, ""},
+         "", kBytesPerInputByte},
+        // The same size set in the model, as no dialog or file can: the builder library refuses
+        // the coordinates that do not fit the format's fields, naming the effect.
+        {"font size 2^24 in the model",
+         [](TProject& p, const TProgramFolderFixture&) {
+             p.SetMemo("InputText", "Hello");
+             p.SetText("Description1edit", "Big");
+             return SetFontSize(p, "BFont", 1 << 24) + SetFontSize(p, "Description1Font", 1 << 24);
+         },
+         "Animated Text: a position of", kBytesPerInputByte, false},
         {"20,000 letters of animated text",
          [](TProject& p, const TProgramFolderFixture&) {
              std::string text;
@@ -116,32 +124,32 @@ const std::vector<TExtremeRow>& Rows() {
              p.SetMemo("InputText", text);
              return text.size();
          },
-         "", kBytesPerLetter, "more characters than IDs"},
+         "65,535 characters", kBytesPerLetter},
         {"NUL in the animated text",
          [](TProject& p, const TProgramFolderFixture&) {
              p.SetMemo("InputText", std::string("ab\0cd", 5));
              return size_t{5};
          },
-         "", kBytesPerInputByte, ""},
+         "", kBytesPerInputByte},
         {"NUL in a static text",
          [](TProject& p, const TProgramFolderFixture&) {
              p.SetText("Description1edit", std::string("ab\0cd", 5));
              return size_t{5};
          },
-         "", kBytesPerInputByte, ""},
+         "", kBytesPerInputByte},
         {"NUL in a static memo",
          [](TProject& p, const TProgramFolderFixture&) {
              p.SetMemo("staticmemoedit1", std::string("ab\0cd", 5));
              return size_t{5};
          },
-         "", kBytesPerInputByte, "NUL in edit texts"},
+         "", kBytesPerInputByte},
         {"NUL in a button caption",
          [](TProject& p, const TProgramFolderFixture&) {
              p.SetIndex("buttonindex1", 1);
              p.SetText("buttontext1", std::string("ab\0cd", 5));
              return size_t{5};
          },
-         "", kBytesPerInputByte, ""},
+         "", kBytesPerInputByte},
         {"NUL in a button memo",
          [](TProject& p, const TProgramFolderFixture&) {
              p.SetIndex("buttonindex1", 1);
@@ -150,19 +158,19 @@ const std::vector<TExtremeRow>& Rows() {
              p.SetMemo("buttonmemo1", std::string("ab\0cd", 5));
              return size_t{5};
          },
-         "", kBytesPerInputByte, "NUL in edit texts"},
+         "", kBytesPerInputByte},
         {"30-byte BMP as static image",
          [](TProject& p, const TProgramFolderFixture& home) {
              p.SetText("StaticImageText", "finding.bmp");
              return Picture(home, "finding.bmp", kOverflowingBmp);
          },
-         "finding.bmp", kBytesPerInputByte, ""},
+         "finding.bmp", kBytesPerInputByte},
         {"30-byte BMP as photo",
          [](TProject& p, const TProgramFolderFixture& home) {
              p.SetItems("photogallerygrid", {"finding.bmp"});
              return Picture(home, "finding.bmp", kOverflowingBmp);
          },
-         "finding.bmp", kBytesPerInputByte, ""},
+         "finding.bmp", kBytesPerInputByte},
     };
     return rows;
 }
@@ -179,7 +187,7 @@ std::vector<TExtremeRow> HeaderRows() {
                             p.SetItems("photogallerygrid", {file});
                             return Picture(home, file, BmpWithHeader(size));
                         },
-                        "", kBytesPerInputByte, ""});
+                        "", kBytesPerInputByte});
     }
     return rows;
 }
@@ -213,8 +221,8 @@ TProject ThroughItsFile(const TProject& model, const TProgramFolderFixture& home
 }
 
 TMeasuredBuild MeasuredBuild(
-    const std::function<size_t(TProject&, const TProgramFolderFixture&)>& apply,
-    size_t* inputBytes) {
+    const std::function<size_t(TProject&, const TProgramFolderFixture&)>& apply, size_t* inputBytes,
+    bool throughFile = true) {
     TProgramFolderFixture home;
     WriteStandInAssets(home);
     TProject model;
@@ -222,7 +230,7 @@ TMeasuredBuild MeasuredBuild(
     if (inputBytes) {
         *inputBytes = added;
     }
-    TProject project = ThroughItsFile(model, home);
+    TProject project = throughFile ? ThroughItsFile(model, home) : std::move(model);
     TBuildRun run(home.Folder());
     TProject plain;
     run.Run(plain);  // fonts and tables opened once, outside the measure
@@ -247,7 +255,7 @@ TEST(ExtremeProjects, EachBuildsAValidMovieOrFailsNamingWhatFailed) {
     for (const TExtremeRow& row : rows) {
         SCOPED_TRACE(row.Name);
         size_t input = 0;
-        const TMeasuredBuild build = MeasuredBuild(row.Apply, &input);
+        const TMeasuredBuild build = MeasuredBuild(row.Apply, &input, row.ThroughFile);
         const std::string all = [&] {
             std::string joined;
             for (const std::string& message : build.Messages) {
@@ -255,10 +263,7 @@ TEST(ExtremeProjects, EachBuildsAValidMovieOrFailsNamingWhatFailed) {
             }
             return joined;
         }();
-        if (build.Result.Succeeded && !row.PendingRefusal.empty() && !build.Faults.empty()) {
-            std::printf("  (pending refusal of %s: %s)\n", row.PendingRefusal.c_str(),
-                        build.Faults.front().c_str());
-        } else if (build.Result.Succeeded) {
+        if (build.Result.Succeeded) {
             EXPECT_EQ(build.Faults, std::vector<std::string>{});
         } else {
             EXPECT_FALSE(build.Messages.empty()) << "a failed build says nothing";

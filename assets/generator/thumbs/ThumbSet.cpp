@@ -24,7 +24,7 @@ namespace brv::gen {
 namespace {
 
 // Changing how pictures are taken changes every key, so old pictures are not reused.
-constexpr const char* kShotVersion = "shot-4";
+constexpr const char* kShotVersion = "shot-5";
 constexpr int kOversample = 2;
 // The thumbnail moment: this far into the movie's loop the effect shows what it does.
 constexpr double kMomentOfLoop = 0.45;
@@ -80,12 +80,14 @@ bool ShowsWhole(const TAssetRow& row) {
 }
 
 // The player's size for a cell: the movie's own shape, just covering the cell (its middle is
-// cut out afterwards), or fitted into the cell when it is much wider than the cell or shows a
-// whole figure.
+// cut out afterwards), or fitted into the cell when it shows a whole figure. A banner much wider
+// than the cell is covered too: fitted, it would be a thin strip between two white bands, and
+// every banner's picture would be those bands. A movie taller than wide (a flame, a falling
+// petal) is fitted: covered, the cell would show a thin slice of its middle.
 std::pair<int, int> PlayerSize(const TAssetRow& row, int cellW, int cellH) {
     const double movie = static_cast<double>(row.Width) / row.Height,
                  cell = static_cast<double>(cellW) / cellH;
-    if (movie > cell * 1.5 || ShowsWhole(row)) {
+    if (ShowsWhole(row) || movie < 0.8) {
         return {cellW, cellH};
     }
     // Pointer effects are small items on a large stage: the picture is the middle of the movie,

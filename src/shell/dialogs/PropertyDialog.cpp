@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "shell/dialogs/FittingScrollArea.h"
+#include "shell/dialogs/PickerPictures.h"
 
 namespace brv {
 
@@ -26,6 +27,13 @@ void TPropertyDialog::Finish(QWidget* body, QTabWidget* pages) {
     if (pages_ != nullptr) {
         pages_->setUsesScrollButtons(false);  // every tab caption stays readable
     }
+    if (pages_ != nullptr) {
+        connect(pages_, &QTabWidget::currentChanged, this, [this] {
+            if (opened_) {
+                PreviewCurrentPage();
+            }
+        });
+    }
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons_->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OK"));
     buttons_->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("Cancel"));
@@ -39,6 +47,7 @@ void TPropertyDialog::Finish(QWidget* body, QTabWidget* pages) {
     layout->addWidget(buttons_);
     binder_ = std::make_unique<TDialogBinder>(this, name_);
     binder_->Load(working_);
+    ShowPickerPicturesOf(this, folder_);
     UpdateControls();
 }
 
@@ -52,7 +61,11 @@ bool TPropertyDialog::Execute(int page) {
     }
     BeforeShow();
     UpdateControls();
-    return exec() == QDialog::Accepted;
+    opened_ = true;
+    PreviewCurrentPage();
+    const bool accepted = exec() == QDialog::Accepted;
+    opened_ = false;
+    return accepted;
 }
 
 void TPropertyDialog::accept() {

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
@@ -154,6 +155,25 @@ void PressF5(brv::TForm1& window) {
     QTest::keyClick(&window, Qt::Key_F5);
 }
 
+// Build warnings come as message boxes: each is answered at once and its first line printed once.
+void AnswerMessageBoxes(QObject* owner) {
+    auto* watch = new QTimer(owner);
+    QObject::connect(watch, &QTimer::timeout, [] {
+        static QStringList seen;
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        const QString text = box->text() + u' ' + box->informativeText().section(u'\n', 0, 0);
+        if (!seen.contains(text)) {
+            seen.append(text);
+            std::printf("(a message box, answered: %s)\n", qPrintable(text));
+        }
+        box->accept();
+    });
+    watch->start(20);
+}
+
 struct TCase {
     const char* Name;
     const char* Template;
@@ -183,6 +203,7 @@ int main(int argc, char** argv) {
     window.resize(1400, 950);
     window.show();
     window.activateWindow();
+    AnswerMessageBoxes(&window);
     window.RunStartup();
     if (!window.FlashPlayer().PageReady()) {
         QSignalSpy page(&window.FlashPlayer(), &brv::TShockwaveFlashEx::PageLoaded);
@@ -198,9 +219,16 @@ int main(int argc, char** argv) {
         {"Album (200 photos)", "photoalbum", "photox", 250, true},
     };
     int failures = 0;
+    bool first = true;
     for (const TCase& c : cases) {
-        window.LoadTemplate(QString::fromLatin1(c.Template));
-        WaitFirstFrame(window.FlashPlayer());
+        TRun opening;
+        TimeRun(
+            window, [&] { window.LoadTemplate(QString::fromLatin1(c.Template)); }, opening);
+        if (first) {
+            std::printf("%-26s the first movie after start-up: %.1f ms (player %.1f)\n", c.Name,
+                        opening.Total, opening.Player);
+            first = false;
+        }
         if (c.Album) {
             const std::vector<std::string> items = AlbumPhotos(photos);
             window.DialogRunner = [&items](QWidget*, brv::TProject& project,
