@@ -81,6 +81,10 @@ const TSet kDeep = {{0x01161E, 0x023E8A, 0x0096C7, 0x90E0EF, 0xFFFFFF},
 const TSet kMatrix = {{0x000000, 0x003B00, 0x008F11, 0x00FF41, 0xCCFFCC},
                       {0x020617, 0x0C4A6E, 0x0EA5E9, 0x67E8F9, 0xECFEFF},
                       {0x050A05, 0x143D14, 0x2F9E44, 0xB2F2BB, 0xF4FFF4}};
+const TSet kMeadowSky = {{0x1E6091, 0x3A86C8, 0xA9D6E5, 0xFFF3B0, 0xFFFFFF},
+                         {0x2E1437, 0x9D4EDD, 0xF8B195, 0xFFD6A5, 0xFFF5E1},
+                         {0x005F73, 0x0A9396, 0x94D2BD, 0xE9D8A6, 0xFFFFFF},
+                         {0x3D348B, 0x7678ED, 0xF7B801, 0xF18701, 0xFFF1C1}};
 const TSet kAurora = {{0x020B1A, 0x06283D, 0x1DE9B6, 0x7C4DFF, 0xE0FFF4},
                       {0x0A0521, 0x1A1446, 0x00F5A0, 0xF72585, 0xFFFFFF},
                       {0x00111C, 0x003B46, 0x7CFC00, 0x00E5FF, 0xF4FFF4}};
@@ -127,7 +131,7 @@ const TFamilyColours kColours[] = {
     {TFamily::Globe, &kDeep, 0},        {TFamily::Map, &kWeb, 20},
     {TFamily::Birthday, &kParty, 30},   {TFamily::Xmas, &kParty, 0},
     {TFamily::Bow, &kFlower, 30},       {TFamily::Smiley, &kParty, 20},
-    {TFamily::Scene, &kSky, 18},        {TFamily::CityNight, &kCity, 15},
+    {TFamily::Scene, &kMeadowSky, 12},  {TFamily::CityNight, &kCity, 15},
     {TFamily::Seaside, &kDeep, 6},      {TFamily::Mountains, &kSky, 15},
     {TFamily::SpaceScene, &kSpace, 25}, {TFamily::AbstractLight, &kTech, 47},
     {TFamily::Office, &kWeb, 20},       {TFamily::StageLights, &kParty, 30},

@@ -128,8 +128,9 @@ void BuildScene(TStage& stage, const TLook& look) {
     }
     // 4. the ground: two layers of hills or waves, the near one moving more
     const bool water = style == 2 || style == 3;
-    const uint32_t farC = water ? look.Colour(2) : Darker(look.Colour(1), 0.2);
-    const uint32_t nearC = water ? look.Colour(1) : Darker(look.Colour(0), 0.1);
+    // Hills are green, tinged by the light of the sky above them.
+    const uint32_t farC = water ? look.Colour(2) : Mix(0x6A994E, look.Colour(1), 0.3);
+    const uint32_t nearC = water ? look.Colour(1) : Mix(0x386641, look.Colour(0), 0.3);
     const TFlashShape* far = stage.Shape(Hills(w * 1.5, h, h * 0.72, h * 0.1, look.Seed % 7),
                                          TFill::Linear({farC, Darker(farC, 0.3)}, 90, {230, 255}));
     const TFlashShape* nearHills =

@@ -278,6 +278,7 @@ void BuildTools(TStage& stage, const TLook& look) {
               p.X = cx - s * 0.7;
               p.Y = cy + s * 0.55;
               p.ScaleX = std::max(drawn(f), 0.01);
+              p.Alpha = std::min(1.0, (1 - Phase(f, frames)) / 0.12);
               return p;
           }},
          {stage.Layers(
@@ -405,8 +406,8 @@ void BuildEcho(TStage& stage, const TLook& look) {
         actors.push_back({star, [=](int f) {
                               const double a = kTau * (Phase(f, frames) - k * 0.025);
                               TPose p;
-                              p.X = w / 2 + w * 0.32 * std::sin(a);
-                              p.Y = h / 2 + h * 0.25 * std::sin(a * 2);
+                              p.X = w / 2 + w * 0.26 * std::sin(a);
+                              p.Y = h / 2 + h * 0.2 * std::sin(a * 2);
                               p.Rotation = 180 * a / std::numbers::pi;
                               p.ScaleX = p.ScaleY = 1 - 0.06 * k;
                               p.Alpha = 1 - k / static_cast<double>(copies);
