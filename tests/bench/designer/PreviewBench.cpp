@@ -5,6 +5,8 @@
 // Cases: the templates Banner1 and Navigation1, and a 200-photo album once its photos are cached.
 //
 //   bench_preview [--runs N] [--home DIR] [--photos DIR]
+//   BRV_BENCH_BIG_PHOTOS=1 bench_preview ...   the album's photos at 640 x 480 (a movie of about
+//                                              6 MB, which the page reads by its address)
 //
 // Prints, per case and action, the median, minimum and maximum of the whole wait and its parts:
 // build (the window's rebuild up to the hand-over of the movie to the player), hand-over (from
