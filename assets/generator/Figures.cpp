@@ -19,16 +19,6 @@ bool Has(const TLook& look, std::string_view word) {
     return name.find(word) != std::string::npos;
 }
 
-TPoseAt Swing(double x, double y, double amplitude, int frames, double phase, int speed = 2) {
-    return [=](int f) {
-        TPose p;
-        p.X = x;
-        p.Y = y;
-        p.Rotation = amplitude * std::sin(kTau * Phase(f * speed, frames, phase));
-        return p;
-    };
-}
-
 // A bird: body and head still, two wings beating in a clip of their own.
 const TFlashSprite* Bird(TStage& stage, uint32_t body, uint32_t wing, int frames) {
     const TFlashShape* torso =
@@ -77,6 +67,42 @@ void BuildBirds(TStage& stage, const TLook& look) {
     const double w = stage.Width(), h = stage.Height();
     const int frames = stage.Frames();
     stage.Still(Backdrop(stage, look, true), 1);
+    if (Has(look, "twobirds")) {
+        // Two birds on a wire, bobbing and turning their heads to each other.
+        stage.Still(stage.Shape(TPath()
+                                    .MoveTo(0, h * 0.6)
+                                    .CurveTo(w / 2, h * 0.7, w, h * 0.6)
+                                    .LineTo(w, h * 0.61)
+                                    .CurveTo(w / 2, h * 0.71, 0, h * 0.61)
+                                    .Close(),
+                                TFill::Solid(0x343A40)),
+                    2);
+        std::vector<TActor> perched;
+        for (int i = 0; i < 2; ++i) {
+            const uint32_t c = look.Colour(1 + i);
+            const TFlashShape* bird = stage.Layers(
+                {{TPath().Ellipse(0, -16, 13, 15), TFill::Radial({Lighter(c, 0.4), c})},
+                 {TPath().Ellipse(0, -36, 9, 9), TFill::Solid(c)},
+                 {TPath().Polygon({{8, -38}, {17, -35}, {8, -32}}), TFill::Solid(0xF4A261)},
+                 {TPath().Ellipse(4, -38, 1.8, 1.8), TFill::Solid(0x111111)},
+                 {TPath().Polygon({{-6, -4}, {-20, 6}, {-14, -8}}), TFill::Solid(Darker(c, 0.3))},
+                 {TPath().Rect(-3, -2, 2, 6), TFill::Solid(0xF4A261)},
+                 {TPath().Rect(2, -2, 2, 6), TFill::Solid(0xF4A261)}});
+            const double x = w * (0.38 + 0.24 * i);
+            perched.push_back({bird, [=](int f) {
+                                   const double t = Phase(f, frames, i * 0.5);
+                                   TPose p;
+                                   p.X = x;
+                                   p.Y = h * 0.655 - 4 * std::abs(std::sin(kTau * t * 2));
+                                   p.ScaleX =
+                                       (i == 0 ? 1 : -1) * (std::sin(kTau * t) > 0.6 ? -1 : 1);
+                                   p.ScaleY = 1;
+                                   return p;
+                               }});
+        }
+        stage.Animate(perched, 10);
+        return;
+    }
     const int count = Has(look, "eagle") ? 1 : 2;
     std::vector<TActor> actors;
     for (int i = 0; i < count; ++i) {
@@ -115,79 +141,6 @@ void BuildFish(TStage& stage, const TLook& look) {
                           }});
     }
     stage.Animate(actors, 10);
-}
-
-void BuildPeople(TStage& stage, const TLook& look) {
-    // A figure of rounded shapes: legs and arms swing in its own clip (walking), or one arm waves.
-    const double w = stage.Width(), h = stage.Height();
-    const bool woman = Has(look, "girl") || Has(look, "wom");
-    const bool walks = Has(look, "walk") || Has(look, "run") || look.Variant % 2 == 1;
-    const double u =
-        h / (25 + static_cast<double>(look.Seed % 4));  // body unit, a little different per figure
-    const uint32_t skin = look.Colour(4), top = look.Colour(2), bottom = look.Colour(0),
-                   hair = Darker(look.Colour(1), 0.5);
-    auto limb = [&](double length, double width, uint32_t rgb) {
-        return stage.Shape(TPath().RoundRect(-width / 2, 0, width, length, width / 2),
-                           TFill::Linear({Lighter(rgb, 0.15), rgb}, 0));
-    };
-    const TFlashShape* leg = limb(u * 9, u * 1.8, bottom);
-    const TFlashShape* arm = limb(u * 7, u * 1.4, top);
-    std::vector<std::pair<TPath, TFill>> body;
-    if (woman) {
-        body.emplace_back(
-            TPath().Polygon(
-                {{-u * 2.2, -u * 8}, {u * 2.2, -u * 8}, {u * 4, u * 1}, {-u * 4, u * 1}}),
-            TFill::Linear({Lighter(top, 0.2), top}, 90));
-        body.emplace_back(TPath().Ellipse(0, -u * 11.5, u * 3.2, u * 3.6), TFill::Solid(hair));
-        body.emplace_back(TPath().RoundRect(-u * 3.2, -u * 11.5, u * 6.4, u * 6, u * 2),
-                          TFill::Solid(hair));
-    } else {
-        body.emplace_back(TPath().RoundRect(-u * 2.4, -u * 8, u * 4.8, u * 9, u * 1.5),
-                          TFill::Linear({Lighter(top, 0.2), top}, 90));
-    }
-    body.emplace_back(TPath().Ellipse(0, -u * 10.5, u * 2.5, u * 2.8),
-                      TFill::Radial({Lighter(skin, 0.3), skin}));
-    body.emplace_back(TPath().Ellipse(-u * 0.9, -u * 10.8, u * 0.3, u * 0.35),
-                      TFill::Solid(0x222222));
-    body.emplace_back(TPath().Ellipse(u * 0.9, -u * 10.8, u * 0.3, u * 0.35),
-                      TFill::Solid(0x222222));
-    if (!woman) {
-        body.emplace_back(TPath()
-                              .MoveTo(-u * 2.6, -u * 11)
-                              .CurveTo(0, -u * 15, u * 2.6, -u * 11)
-                              .CurveTo(0, -u * 12.5, -u * 2.6, -u * 11),
-                          TFill::Solid(hair));
-    }
-    const TFlashShape* torso = stage.Layers(body);
-    const int cycle = 16;
-    const TFlashSprite* figure =
-        stage.Clip({{leg, Swing(-u, 0, walks ? 28 : 0, cycle, 0, 1)},
-                    {leg, Swing(u, 0, walks ? 28 : 0, cycle, 0.5, 1)},
-                    {arm, Swing(-u * 2.6, -u * 7.5, walks ? 30 : 10, cycle, 0.5, 1)},
-                    {torso, nullptr},
-                    {arm,
-                     [=](int f) {
-                         TPose p;
-                         p.X = u * 2.6;
-                         p.Y = -u * 7.5;
-                         // Walking: swing; standing: raise the arm and wave.
-                         p.Rotation = walks ? 30 * std::sin(kTau * Phase(f, cycle))
-                                            : -150 + 25 * std::sin(kTau * Phase(f, cycle));
-                         return p;
-                     }}},
-                   cycle);
-    stage.Still(stage.Shape(TPath().Ellipse(w / 2, h * 0.93, w * 0.3, h * 0.035),
-                            TFill::Glow(0x000000, 90)),
-                1);
-    stage.Animate({{figure,
-                    [=](int f) {
-                        TPose p;
-                        p.X = w / 2 + static_cast<double>(look.Seed % 17) - 8;
-                        p.Y = h * 0.58 -
-                              (walks ? u * 0.4 * std::abs(std::sin(kTau * Phase(f, cycle))) : 0);
-                        return p;
-                    }}},
-                  10);
 }
 
 void BuildObjects(TStage& stage, const TLook& look) {

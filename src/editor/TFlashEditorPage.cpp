@@ -225,7 +225,7 @@ QWidget* TFlashEditorPage::BuildPlayerControls() {
     });
     connect(rewind, &QPushButton::clicked, this, [this] {
         if (!FlashPlayer_->Movie().isEmpty()) {
-            FlashPlayer_->Movie(FlashPlayer_->Movie());  // from the first frame again
+            FlashPlayer_->Rewind();
         }
     });
     connect(displayzoom_, &QComboBox::currentIndexChanged, this, [this](int item) {
@@ -351,6 +351,7 @@ bool TFlashEditorPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFlashEditorPage::BuildStarted() {
+    drag_->Cancel();  // a rebuild in the middle of a drag (a key, an undo) ends the drag
     HideSelection();
 }
 

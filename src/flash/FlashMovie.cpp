@@ -206,6 +206,24 @@ void TFlashMovie::WriteMovieHead(TBitsEngine& be, int& maxVersion) {
     }
 }
 
+namespace {
+
+// A character that cannot be written names itself in the error.
+void WriteObject(TBasedSWFObject& object, TBitsEngine& be) {
+    try {
+        object.WriteToStream(be);
+    } catch (const SwfError& error) {
+        const auto* character = dynamic_cast<const TFlashIDObject*>(&object);
+        if (character == nullptr) {
+            throw;
+        }
+        throw SwfError("character " + std::to_string(character->CharacterID()) + ": " +
+                       error.what());
+    }
+}
+
+}  // namespace
+
 // Writes every object; returns whether any placement was written.
 bool TFlashMovie::WriteObjects(TBitsEngine& be, int& maxVersion, int& frameCounter,
                                std::vector<size_t>& objectEnds) {
@@ -231,7 +249,7 @@ bool TFlashMovie::WriteObjects(TBitsEngine& be, int& maxVersion, int& frameCount
             }
             frameCounter += builder.FramesAdded();
         }
-        object.WriteToStream(be);
+        WriteObject(object, be);
         objectEnds.push_back(Body().size());
     }
     return hasPlacement;

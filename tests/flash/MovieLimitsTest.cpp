@@ -111,3 +111,20 @@ TEST(MovieLimits, ANulIsDroppedFromATextAndTheMovieStaysValid) {
 
 }  // namespace
 }  // namespace brv
+
+namespace brv {
+namespace {
+
+TEST(MovieLimits, ACharacterThatCannotBeWrittenNamesItself) {
+    TFlashMovie movie(0, 0, 2000, 2000, 12);
+    TFlashSprite* sprite = movie.AddSprite();
+    TFlashShape* shape = movie.AddRectangle(0, 0, 10, 10);
+    shape->SetSolidFill(0xFF000000);
+    sprite->PlaceObject(shape, 1)->SetScale(30000.0f, 1.0f);  // 30,000 times: 2^30.8 in 16.16
+    EXPECT_EQ(Refusal([&] { movie.MakeData(); }),
+              "character 1: a matrix's scale (1966080000, 65536) needs 32 bits, more than the 31 "
+              "that its bit-count field can announce");
+}
+
+}  // namespace
+}  // namespace brv

@@ -88,6 +88,43 @@ TEST_F(TopicMovieTest, DamagedEffectIsNamedWithItsStepAndTheTitleStays) {
     EXPECT_EQ(DepthsInFrame(movie, 3).size(), 0u);
 }
 
+// An SWF file of one empty frame whose frame rectangle is the largest the header can hold.
+std::string LargestFrameMovie() {
+    // RECT: 5 bits of field size (31), then four 31-bit fields: 0, 2^30 - 1, 0, 2^30 - 1.
+    std::vector<bool> bits;
+    const auto put = [&](uint32_t value, int count) {
+        for (int i = count - 1; i >= 0; --i) {
+            bits.push_back(((value >> i) & 1) != 0);
+        }
+    };
+    put(31, 5);
+    for (const uint32_t value : {0u, (1u << 30) - 1, 0u, (1u << 30) - 1}) {
+        put(value, 31);
+    }
+    std::string rect((bits.size() + 7) / 8, '\0');
+    for (size_t i = 0; i < bits.size(); ++i) {
+        rect[i / 8] = static_cast<char>(rect[i / 8] | (bits[i] ? 0x80 >> (i % 8) : 0));
+    }
+    std::string body = rect + std::string("\x00\x0c\x01\x00", 4) + std::string("\x00\x00", 2);
+    const auto length = static_cast<uint32_t>(8 + body.size());
+    std::string header = "FWS\x06";
+    for (int i = 0; i < 4; ++i) {
+        header += static_cast<char>(length >> (8 * i));
+    }
+    return header + body;
+}
+
+// The effect's frame comes from its file: the largest one scales down to the widest effect
+// without the arithmetic wrapping.
+TEST_F(TopicMovieTest, EffectOfTheLargestFrameScalesDownWithoutWrapping) {
+    WriteText(site.Program.Path("resources/line34.swf"), LargestFrameMovie());
+    BuildTopicMovie(site.Context(), project, 3, 1);
+    EXPECT_TRUE(site.Reporter.Messages.empty())
+        << (site.Reporter.Messages.empty() ? "" : site.Reporter.Messages[0]);
+    const TMovieSeen movie = ReadMovie(File(3, 1));
+    EXPECT_EQ(DepthsInFrame(movie, 3), (std::vector<uint16_t>{2500}));
+}
+
 // A long title in the largest font measures more twips than a frame holds: refused, naming the
 // topic, and the topic's previous movie stays.
 TEST_F(TopicMovieTest, TitleTooWideForAMovieIsRefusedAndThePreviousMovieStays) {
