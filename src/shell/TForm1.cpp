@@ -548,9 +548,14 @@ bool TForm1::LoadInto(const std::filesystem::path& file, const QString& stepText
 bool TForm1::LoadTemplate(const QString& templateName) {
     const auto file =
         folder_.Folder(TAssetFolder::DefaultTemplate) / (templateName.toStdString() + ".fls");
-    // A template is a starting point: saving asks for a new file rather than overwrite it.
-    return LoadInto(file, QStringLiteral("Template %1").arg(templateName),
-                    {QString(), templateName + QStringLiteral(".fls")});
+    // A template is a starting point: saving asks for a new file rather than overwrite it. Nothing
+    // of the user's is unsaved until it is changed, so a second pick asks nothing.
+    if (!LoadInto(file, QStringLiteral("Template %1").arg(templateName),
+                  {QString(), templateName + QStringLiteral(".fls")})) {
+        return false;
+    }
+    undo_->setClean();
+    return true;
 }
 
 bool TForm1::LoadProjectFile(const QString& fileName) {

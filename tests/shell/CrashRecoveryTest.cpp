@@ -35,15 +35,27 @@ void SetUpApplication() {
     QApplication::setOrganizationName(QStringLiteral("Brivanta"));
 }
 
-// The designer that is killed: it picks a template (unsaved work, autosaved before its build),
-// says so, and waits.
+// Makes the window's dialogs change the project on OK without showing themselves.
+void ChangeOnOk(TForm1& window) {
+    window.DialogRunner = [](QWidget*, brv::TProject& project, const brv::TProgramFolder&,
+                             std::string_view, int) {
+        project.SetNumber("SWFHeight", project.GetNumber("SWFHeight") + 1);
+        return true;
+    };
+}
+
+// The designer that is killed: it picks a template and changes it in a dialog (unsaved work,
+// autosaved before its build), says so, and waits.
 int RunDesigner(int argc, char** argv, const char* home) {
     QApplication app(argc, argv);
     SetUpApplication();
     TForm1 window{brv::TProgramFolder(home)};
     window.show();
     window.RunStartup();
-    if (!window.LoadTemplate(QStringLiteral("banner1")) || !window.Modified()) {
+    ChangeOnOk(window);
+    window.LoadTemplate(QStringLiteral("banner1"));
+    window.ExecuteDialog("TSWFOptionForm", 0);
+    if (!window.Modified()) {
         return 2;
     }
     std::printf("%s\n", kReadyLine);
@@ -104,6 +116,7 @@ void CrashRecoveryTest::cleanup() {
 
 std::unique_ptr<TForm1> CrashRecoveryTest::NewWindow() {
     auto window = std::make_unique<TForm1>(brv::TProgramFolder(home_.path().toStdString()));
+    ChangeOnOk(*window);
     window->show();
     window->RunStartup();
     return window;
@@ -134,6 +147,7 @@ void CrashRecoveryTest::KilledDesignerIsOfferedBackAtTheNextStart() {
     QVERIFY(window->OfferRecovery());
     QVERIFY2(question.contains(QStringLiteral("banner1.fls")), qPrintable(question));
     QCOMPARE(window->Project().GetNumber("SWFWidth"), 468);
+    QCOMPARE(window->Project().GetNumber("SWFHeight"), 61);  // the change made in the dialog
     // Still unsaved work, of the same name, and one step that undo takes back.
     QVERIFY(window->Modified());
     QVERIFY(window->windowTitle().contains(QStringLiteral("banner1.fls")));
@@ -161,6 +175,8 @@ void CrashRecoveryTest::DeclinedRecoveryIsNotOfferedAgain() {
 void CrashRecoveryTest::AutosaveFollowsTheWorkAndGoesOnSaveAndCleanExit() {
     auto window = NewWindow();
     QVERIFY(window->LoadTemplate(QStringLiteral("banner1")));
+    QVERIFY(!QFileInfo::exists(window->Autosave().ProjectFile()));  // nothing unsaved yet
+    window->ExecuteDialog("TSWFOptionForm", 0);
     const QString autosave = window->Autosave().ProjectFile();
     QVERIFY(QFileInfo::exists(autosave));  // written before the build
 
@@ -178,7 +194,7 @@ void CrashRecoveryTest::AutosaveFollowsTheWorkAndGoesOnSaveAndCleanExit() {
     QTemporaryDir dir;
     QVERIFY(window->SaveProjectFile(dir.filePath(QStringLiteral("kept.fls"))));
     QVERIFY(!QFileInfo::exists(autosave));
-    QVERIFY(window->LoadTemplate(QStringLiteral("banner1")));
+    window->ExecuteDialog("TSWFOptionForm", 0);
     QVERIFY(QFileInfo::exists(autosave));
 
     // A clean exit (here: the window closed with its changes discarded) removes it.
@@ -189,7 +205,7 @@ void CrashRecoveryTest::AutosaveFollowsTheWorkAndGoesOnSaveAndCleanExit() {
 
 void CrashRecoveryTest::RunningSessionIsNotOfferedAsLost() {
     const auto first = NewWindow();
-    QVERIFY(first->LoadTemplate(QStringLiteral("banner1")));
+    first->ExecuteDialog("TSWFOptionForm", 0);
     QCOMPARE(AutosaveFiles().size(), 1);
     const auto second = NewWindow();
     QVERIFY(!second->OfferRecovery());  // no question: the first window is alive
