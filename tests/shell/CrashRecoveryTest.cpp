@@ -44,8 +44,13 @@ void ChangeOnOk(TForm1& window) {
     };
 }
 
-// The designer that is killed: it picks a template and changes it in a dialog (unsaved work,
-// autosaved before its build), says so, and waits.
+// The user's project file in the designer's home folder.
+QString MineFile(const char* home) {
+    return QDir(QString::fromLocal8Bit(home)).filePath(QStringLiteral("mine.fls"));
+}
+
+// The designer that is killed: it picks a template, saves it as the user's file and changes it in
+// a dialog (unsaved work, autosaved before its build), says so, and waits.
 int RunDesigner(int argc, char** argv, const char* home) {
     QApplication app(argc, argv);
     SetUpApplication();
@@ -54,6 +59,7 @@ int RunDesigner(int argc, char** argv, const char* home) {
     window.RunStartup();
     ChangeOnOk(window);
     window.LoadTemplate(QStringLiteral("banner1"));
+    window.SaveProjectFile(MineFile(home));
     window.ExecuteDialog("TSWFOptionForm", 0);
     if (!window.Modified()) {
         return 2;
@@ -145,13 +151,14 @@ void CrashRecoveryTest::KilledDesignerIsOfferedBackAtTheNextStart() {
     QString question;
     AnswerRecovery("restore", &question);
     QVERIFY(window->OfferRecovery());
-    QVERIFY2(question.contains(QStringLiteral("banner1.fls")), qPrintable(question));
+    QVERIFY2(question.contains(QStringLiteral("mine.fls")), qPrintable(question));
     QCOMPARE(window->Project().GetNumber("SWFWidth"), 468);
     QCOMPARE(window->Project().GetNumber("SWFHeight"), 61);  // the change made in the dialog
     // Still unsaved work, of the same name, and one step that undo takes back.
     QVERIFY(window->Modified());
-    QVERIFY(window->windowTitle().contains(QStringLiteral("banner1.fls")));
-    QVERIFY(window->CurrentFile().isEmpty());
+    QVERIFY(window->windowTitle().contains(QStringLiteral("mine.fls")));
+    // Bound to the file it belonged to: a save goes there.
+    QCOMPARE(window->CurrentFile(), MineFile(home_.path().toLocal8Bit().constData()));
     window->UndoStack().undo();
     QCOMPARE(window->Project().GetNumber("SWFWidth"), 550);
     window->UndoStack().redo();
