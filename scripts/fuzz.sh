@@ -22,7 +22,9 @@ cmake --build "$BRV_ROOT/build-fuzz" -j "$BRV_JOBS" --target "${targets[@]}"
 # Targets whose every input costs much more than a parse run a fraction of the count: the project
 # file target saves and loads back a whole project (some 1,600 records) for each input, the
 # project build target loads, builds and publishes one, the .dat target inflates up to 16 MB.
-declare -A share=([fuzz_project_file]=5 [fuzz_project_build]=200 [fuzz_dat]=10 [fuzz_font]=4)
+# (The project file target's share went from a fifth to an eighth when the build target came,
+# which loads projects too, so that the bounded run takes about as long as before.)
+declare -A share=([fuzz_project_file]=8 [fuzz_project_build]=200 [fuzz_dat]=10 [fuzz_font]=4)
 # Any single allocation this large is a finding: no input of at most 64 KB justifies it.
 malloc_limit_mb=256
 for name in "${targets[@]}"; do

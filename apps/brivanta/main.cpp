@@ -58,8 +58,13 @@ int main(int argc, char** argv) {
             std::printf("brivanta: ready %lld\n", static_cast<long long>(clock.elapsed()));
             std::fflush(stdout);
         }
+        // Work left unsaved by a session that ended without a clean exit comes first; a project
+        // named on the command line then asks before it replaces a restored one.
+        const bool restored = window.OfferRecovery();
         if (!projects.isEmpty()) {
-            window.LoadProjectFile(projects.first());
+            window.OpenProject(projects.first());
+        } else if (!restored) {
+            window.ShowFirstDesign();  // a design playing rather than an empty player
         }
     });
     if (parser.isSet(ready)) {

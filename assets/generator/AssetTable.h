@@ -48,11 +48,77 @@ enum class TFamily {
     Arrow,
     Hearts,
     Birds,
-    Fish,
     People,
-    Objects,
     Scene,
     Follower,
+    // weather and nature
+    Clouds,
+    Ripples,
+    Sea,
+    Blossom,
+    Bloom,
+    Sunflower,
+    Trees,
+    Rainbow,
+    Smoke,
+    Fireflies,
+    // fire, light and bursts
+    FireFlag,
+    Firecracker,
+    Burst,
+    Plasma,
+    Laser,
+    Lightning,
+    // space and maps
+    Galaxy,
+    Ufo,
+    Globe,
+    Map,
+    // celebrations
+    Birthday,
+    Xmas,
+    Bow,
+    Smiley,
+    // things
+    Cup,
+    Book,
+    Umbrella,
+    Tv,
+    Computer,
+    Webcam,
+    Game,
+    Radar,
+    Search,
+    Chain,
+    Cube,
+    Solids,
+    Diamond,
+    Tools,
+    Ball,
+    Dots,
+    Echo,
+    OldFilm,
+    // figures
+    Sheep,
+    Koi,
+    Footprints,
+    Traffic,
+    Balloon,
+    Cabin,
+    // scenes on a stage of their own
+    CityNight,
+    Seaside,
+    Mountains,
+    SpaceScene,
+    AbstractLight,
+    Office,
+    StageLights,
+    Aurora,
+    Underwater,
+    Winter,
+    Autumn,
+    Desert,
+    Circuit,
     TopicBg,
     Highlight,
     Button,
@@ -76,6 +142,12 @@ enum class TShip {
     Root,         // <name>.swf in the program folder itself
 };
 
+// What lies behind the movie where its users place it.
+enum class TGround {
+    Own,      // placed on a stage of its own (intros, backgrounds, bars): carries its background
+    Overlay,  // placed over the page and its text: transparent, legible on a light page too
+};
+
 struct TAssetRow {
     const char* Name;
     TKind Kind;
@@ -83,6 +155,7 @@ struct TAssetRow {
     int Width;
     int Height;
     TShip Ship;
+    TGround Ground;
 };
 
 std::span<const TAssetRow> AssetRows();

@@ -44,6 +44,7 @@ TGenerateStats GenerateSet(const std::filesystem::path& root, unsigned threads) 
     std::atomic<size_t> next{0}, written{0}, total{0};
     std::mutex errorLock;
     std::string firstError;
+    size_t failed = 0;
     auto work = [&] {
         for (size_t i = next++; i < rows.size(); i = next++) {
             const TAssetRow& row = rows[i];
@@ -56,6 +57,7 @@ TGenerateStats GenerateSet(const std::filesystem::path& root, unsigned threads) 
                 total += swf.size();
             } catch (const std::exception& e) {
                 std::lock_guard lock(errorLock);
+                ++failed;
                 if (firstError.empty()) {
                     firstError = std::string(row.Name) + ": " + e.what();
                 }
@@ -71,7 +73,8 @@ TGenerateStats GenerateSet(const std::filesystem::path& root, unsigned threads) 
         worker.join();
     }
     if (!firstError.empty()) {
-        throw std::runtime_error("cannot generate the asset " + firstError);
+        throw std::runtime_error("cannot generate " + std::to_string(failed) +
+                                 (failed == 1 ? " asset, " : " assets, the first ") + firstError);
     }
     const std::vector<uint8_t> wav = RollOverSound();
     // The default sound is found as written (next to the program) or in the sound folder.

@@ -54,9 +54,81 @@ TPoseAt Spin(double cx, double cy, int turns, int pulses, double pulse, int fram
 
 }  // namespace
 
+namespace {
+
+// A round ball: a glossy sphere with bands of dots orbiting it at tilts of their own.
+void RoundBall(TStage& stage, const TLook& look, double cx, double cy, double r) {
+    const int frames = stage.Frames();
+    TRandom rnd = look.Random(15);
+    stage.Still(stage.Circle(cx, cy, r, TFill::Glow(look.Colour(2), 80)), 1);
+    TFill body =
+        TFill::Radial({Lighter(look.Colour(3), 0.6), look.Colour(2), Darker(look.Colour(1), 0.3)});
+    body.CentreX = 35;
+    body.CentreY = 30;
+    stage.Still(stage.Circle(cx, cy, r * 0.5, body), 2);
+    const int bands = 2 + look.Sibling % 3;
+    const TFlashShape* dot =
+        stage.Circle(0, 0, r * 0.05, TFill::Radial({0xFFFFFF, look.Colour(4)}));
+    std::vector<TActor> dots;
+    for (int b = 0; b < bands; ++b) {
+        const double tilt = rnd.Range(-70, 70) * kPi / 180, squash = rnd.Range(0.2, 0.5);
+        const int n = 10;
+        for (int i = 0; i < n; ++i) {
+            dots.push_back({dot, [=](int f) {
+                                const double a = kTau * (Phase(f, frames) * (b % 2 ? -1 : 1) +
+                                                         static_cast<double>(i) / n);
+                                const double x = r * 0.78 * std::cos(a),
+                                             y = r * 0.78 * squash * std::sin(a);
+                                TPose p;
+                                p.X = cx + x * std::cos(tilt) - y * std::sin(tilt);
+                                p.Y = cy + x * std::sin(tilt) + y * std::cos(tilt);
+                                p.ScaleX = p.ScaleY = 0.7 + 0.4 * std::sin(a);
+                                p.Alpha = std::sin(a) < -0.3 ? 0.35 : 1;
+                                return p;
+                            }});
+        }
+    }
+    stage.Animate(dots, 10);
+    stage.Still(stage.Shape(TPath().Ellipse(cx - r * 0.17, cy - r * 0.2, r * 0.16, r * 0.1),
+                            TFill::Solid(0xFFFFFF, 170)),
+                100);
+}
+
+// Circles: rings of several widths spreading out from the middle one after another.
+void Circles(TStage& stage, const TLook& look, double cx, double cy, double r) {
+    const int frames = stage.Frames();
+    std::vector<TActor> rings;
+    for (int k = 0; k < 6; ++k) {
+        const double t = 3 + 3 * (k % 3);
+        const TFlashShape* ring =
+            stage.Shape(TPath().Ellipse(0, 0, r, r).Ellipse(0, 0, r - t, r - t),
+                        TFill::Solid(look.Colour(1 + k % 4)));
+        rings.push_back({ring, [=](int f) {
+                             const double p0 = Phase(f, frames, k / 6.0);
+                             TPose p;
+                             p.X = cx;
+                             p.Y = cy;
+                             p.ScaleX = p.ScaleY = 0.1 + 0.9 * Ease(p0);
+                             p.Alpha = 1 - p0 * p0;
+                             return p;
+                         }});
+    }
+    stage.Animate(rings, 10);
+}
+
+}  // namespace
+
 void BuildRounds(TStage& stage, const TLook& look) {
     const double cx = stage.Width() / 2.0, cy = stage.Height() / 2.0;
     const double r = std::min(cx, cy) * 0.92;
+    if (NameHas(look, "ball")) {
+        RoundBall(stage, look, cx, cy, r);
+        return;
+    }
+    if (NameHas(look, "circle")) {
+        Circles(stage, look, cx, cy, r);
+        return;
+    }
     const int frames = stage.Frames();
     const int style = look.Variant % 4;
     // 1. a soft halo
@@ -106,12 +178,14 @@ void BuildLines(TStage& stage, const TLook& look) {
     std::vector<TActor> actors;
     for (int i = 0; i < count; ++i) {
         const uint32_t colour = HueShift(look.Colour(2 + i % 3), hue);
-        const double thick = rnd.Range(1.5, 4.5);
+        const double thick = rnd.Range(3, 7);
         const double length = (style == 1 ? h : w) * rnd.Range(0.5, 1.0);
         // Drawn along +x from the origin: bright head, fading tail.
         const TFlashShape* line =
-            stage.Shape(TPath().RoundRect(-length, -thick / 2, length, thick, thick / 2),
-                        TFill::Linear({colour, Lighter(colour, 0.7)}, 0, {0, 255}));
+            stage.Layers({{TPath().RoundRect(-length, -thick * 1.5, length, thick * 3, thick * 1.5),
+                           TFill::Linear({colour, colour}, 0, {0, 70})},
+                          {TPath().RoundRect(-length, -thick / 2, length, thick, thick / 2),
+                           TFill::Linear({colour, Lighter(colour, 0.7)}, 0, {0, 255})}});
         const double lane = (i + 0.5) / count, off = i * 0.06 + rnd.Range(0, 0.04);
         const double angle = style == 0   ? 0
                              : style == 1 ? 90
@@ -188,7 +262,80 @@ void BuildBoxes(TStage& stage, const TLook& look) {
     stage.Animate(actors, 10);
 }
 
+namespace {
+
+// One big arrow that nudges forward and springs back, a trail of light behind it.
+void BigArrow(TStage& stage, const TLook& look) {
+    const double w = stage.Width(), h = stage.Height();
+    const int frames = stage.Frames();
+    const double s = h * 0.4;
+    const TFlashShape* arrow = stage.Layers(
+        {{TPath().Polygon({{-s * 1.4, -s * 0.3},
+                           {0, -s * 0.3},
+                           {0, -s * 0.75},
+                           {s, 0},
+                           {0, s * 0.75},
+                           {0, s * 0.3},
+                           {-s * 1.4, s * 0.3}}),
+          TFill::Linear({Lighter(look.Colour(3), 0.3), look.Colour(2), look.Colour(1)}, 90)}});
+    stage.Animate(
+        {{stage.Rect(-w * 0.5, -s * 0.12, w * 0.5, s * 0.24,
+                     TFill::Linear({look.Colour(3), look.Colour(3)}, 0, {0, 160})),
+          [=](int f) {
+              TPose p;
+              p.X = w * 0.45 + w * 0.08 * Ease(0.5 + 0.5 * std::sin(kTau * Phase(f, frames)));
+              p.Y = h / 2;
+              return p;
+          }},
+         {arrow,
+          [=](int f) {
+              TPose p;
+              p.X = w * 0.55 + w * 0.08 * Ease(0.5 + 0.5 * std::sin(kTau * Phase(f, frames)));
+              p.Y = h / 2;
+              return p;
+          }}},
+        10);
+}
+
+// Arrowheads flying across in a slanted flight, far ones small and faint.
+void ArrowHeads(TStage& stage, const TLook& look) {
+    const double w = stage.Width(), h = stage.Height();
+    const int frames = stage.Frames();
+    TRandom rnd = look.Random(17);
+    std::vector<TActor> darts;
+    for (int i = 0; i < 7; ++i) {
+        const double s = h * rnd.Range(0.04, 0.1);
+        const uint32_t c = look.Colour(2 + i % 3);
+        const TFlashShape* head =
+            stage.Layers({{TPath().Polygon({{s, 0}, {-s, -s * 0.7}, {-s * 0.5, 0}, {-s, s * 0.7}}),
+                           TFill::Linear({Lighter(c, 0.5), c}, 90)},
+                          {TPath().Rect(-s * 4, -s * 0.08, s * 3.6, s * 0.16),
+                           TFill::Linear({c, c}, 0, {0, 200})}});
+        const double y = h * rnd.Range(0.15, 0.85), off = rnd.Range(0, 1);
+        darts.push_back({head, [=](int f) {
+                             const double t = Phase(f, frames, off);
+                             TPose p;
+                             p.X = -w * 0.2 + w * 1.4 * t;
+                             p.Y = y - h * 0.2 * t;
+                             p.Rotation = -10;
+                             p.Alpha = 0.5 + 0.5 * s / (h * 0.1);
+                             return p;
+                         }});
+    }
+    stage.Animate(darts, 10);
+}
+
+}  // namespace
+
 void BuildArrow(TStage& stage, const TLook& look) {
+    if (std::string_view(look.Row.Name) == "arrow") {
+        BigArrow(stage, look);
+        return;
+    }
+    if (NameHas(look, "head")) {
+        ArrowHeads(stage, look);
+        return;
+    }
     // A row of chevrons that light up in a running wave, pointing left or right.
     const double w = stage.Width(), h = stage.Height();
     const int frames = stage.Frames();
@@ -223,7 +370,9 @@ void BuildLetter(TStage& stage, const TLook& look) {
     // The letter as thick strokes with a glossy fill, breathing, with a sparkle running round.
     const double w = stage.Width(), h = stage.Height();
     const int frames = stage.Frames();
-    const char letter = look.Row.Name[std::string_view(look.Row.Name).size() - 1];
+    // The logo is a lower-case "e" with an orbit round it; letters are the name's last one.
+    const bool logo = NameHas(look, "logo");
+    const char letter = logo ? 'e' : look.Row.Name[std::string_view(look.Row.Name).size() - 1];
     const double s = std::min(w, h) * 0.36, t = s * 0.32;
     auto bar = [&](double x1, double y1, double x2, double y2) {
         const double dx = x2 - x1, dy = y2 - y1, len = std::hypot(dx, dy);
@@ -258,6 +407,9 @@ void BuildLetter(TStage& stage, const TLook& look) {
             break;
         case 'p':
             strokes = {bar(-s * 0.5, -s, -s * 0.5, s), arc(-90, 90, s * 0.45)};
+            break;
+        case 'e':
+            strokes = {arc(20, 340, s * 0.85), bar(-s * 0.85, 0, s * 0.85, 0)};
             break;
         case 'h':
             strokes = {bar(-s * 0.6, -s, -s * 0.6, s), bar(s * 0.6, -s, s * 0.6, s),
@@ -294,6 +446,21 @@ void BuildLetter(TStage& stage, const TLook& look) {
                         return p;
                     }}},
                   10);
+    if (logo) {
+        // The orbit: a tilted ring sweeping round the letter.
+        stage.Animate(
+            {{stage.Shape(
+                  TPath().Ellipse(0, 0, s * 1.35, s * 0.45).Ellipse(0, 0, s * 1.2, s * 0.33),
+                  TFill::Linear({look.Colour(4), look.Colour(3), look.Colour(4)}, 0)),
+              [=](int f) {
+                  TPose p;
+                  p.X = cx;
+                  p.Y = cy;
+                  p.Rotation = -25 + 8 * std::sin(kTau * Phase(f, frames));
+                  return p;
+              }}},
+            20);
+    }
 }
 
 }  // namespace brv::gen

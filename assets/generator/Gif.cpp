@@ -25,7 +25,65 @@ void Check(int result, GifFileType* gif, const char* what) {
     }
 }
 
+struct TReadState {
+    const std::vector<uint8_t>* Bytes;
+    size_t At = 0;
+};
+
+int ReadFromVector(GifFileType* gif, GifByteType* data, int length) {
+    auto* state = static_cast<TReadState*>(gif->UserData);
+    const size_t n = std::min(static_cast<size_t>(length), state->Bytes->size() - state->At);
+    std::copy_n(state->Bytes->data() + state->At, n, data);
+    state->At += n;
+    return static_cast<int>(n);
+}
+
 }  // namespace
+
+TPicture DecodeGif(const std::vector<uint8_t>& file) {
+    TReadState state{&file};
+    int error = 0;
+    GifFileType* gif = DGifOpen(&state, ReadFromVector, &error);
+    if (gif == nullptr) {
+        throw std::runtime_error(std::string("GIF reader: not a GIF file (") +
+                                 (GifErrorString(error) ? GifErrorString(error) : "?") + ")");
+    }
+    struct TClose {
+        GifFileType* Gif;
+        ~TClose() { DGifCloseFile(Gif, nullptr); }
+    } close{gif};
+    if (DGifSlurp(gif) == GIF_ERROR || gif->ImageCount < 1) {
+        throw std::runtime_error("GIF reader: the file holds no complete image");
+    }
+    const SavedImage& image = gif->SavedImages[0];
+    const ColorMapObject* map =
+        image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
+    if (map == nullptr) {
+        throw std::runtime_error("GIF reader: the image has no colour table");
+    }
+    GraphicsControlBlock control{};
+    control.TransparentColor = NO_TRANSPARENT_COLOR;
+    DGifSavedExtensionToGCB(gif, 0, &control);
+    TPicture out{gif->SWidth, gif->SHeight,
+                 std::vector<uint8_t>(static_cast<size_t>(gif->SWidth) * gif->SHeight * 4, 0)};
+    const GifImageDesc& desc = image.ImageDesc;
+    for (int y = 0; y < desc.Height; ++y) {
+        for (int x = 0; x < desc.Width; ++x) {
+            const int px = desc.Left + x, py = desc.Top + y;
+            if (px >= out.Width || py >= out.Height) {
+                continue;
+            }
+            const int index = image.RasterBits[y * desc.Width + x];
+            uint8_t* p = &out.Rgba[static_cast<size_t>(py * out.Width + px) * 4];
+            if (index == control.TransparentColor || index >= map->ColorCount) {
+                continue;
+            }
+            const GifColorType c = map->Colors[index];
+            p[0] = c.Red, p[1] = c.Green, p[2] = c.Blue, p[3] = 255;
+        }
+    }
+    return out;
+}
 
 std::vector<uint8_t> EncodeGif(const TPicture& picture) {
     const int w = picture.Width, h = picture.Height;

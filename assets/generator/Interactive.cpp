@@ -135,6 +135,33 @@ const TFlashVisualObject* FollowerItem(TStage& stage, const TLook& look, int i, 
         case 4:
             return stage.RoundRect(-10, -10, 20, 20, 3,
                                    TFill::Linear({Lighter(colour, 0.3), Darker(colour, 0.2)}, 45));
+        case 6:  // rings
+            return stage.Shape(TPath().Ellipse(0, 0, r, r).Ellipse(0, 0, r * 0.6, r * 0.6),
+                               TFill::Radial({Lighter(colour, 0.5), colour}));
+        case 7: {  // snowflakes
+            std::vector<std::pair<TPath, TFill>> arms;
+            for (int k = 0; k < 3; ++k) {
+                const double a = kTau * k / 6;
+                const double c = std::cos(a) * r * 1.2, sn = std::sin(a) * r * 1.2;
+                const double nx = -std::sin(a) * 1.2, ny = std::cos(a) * 1.2;
+                arms.emplace_back(TPath().Polygon({{-c + nx, -sn + ny},
+                                                   {c + nx, sn + ny},
+                                                   {c - nx, sn - ny},
+                                                   {-c - nx, -sn - ny}}),
+                                  TFill::Solid(Lighter(colour, 0.6)));
+            }
+            arms.emplace_back(TPath().Ellipse(0, 0, r * 0.35, r * 0.35), TFill::Solid(0xFFFFFF));
+            return stage.Layers(arms);
+        }
+        case 8:  // petals
+            return stage.Shape(PetalPath(r * 2.2, r * 0.9),
+                               TFill::Linear({Lighter(0xFF8FAB, 0.3), 0xFB6F92}, 90));
+        case 9:  // a magnifying glass
+            return stage.Layers(
+                {{TPath().Ellipse(0, 0, 16, 16), TFill::Radial({0xFFFFFF, 0xA5D8FF}, {60, 120})},
+                 {TPath().Ellipse(0, 0, 18, 18).Ellipse(0, 0, 15, 15), TFill::Solid(0x343A40)},
+                 {TPath().Polygon({{12, 14}, {14, 12}, {30, 28}, {28, 30}}),
+                  TFill::Solid(0x5C3D2E)}});
         default: {  // spider: body with legs that scuttle
             const TFlashShape* body =
                 stage.Layers({{TPath().Ellipse(0, 4, 9, 11), TFill::Radial({0x555555, 0x111111})},
@@ -177,8 +204,30 @@ void BuildFollower(TStage& stage, const TLook& named) {
     TFollowerStyle style{TFollow::Trail, 8, 0.35f};
     if (name == "spider")
         motif = 5, style = {TFollow::Trail, 1, 0.12f};
-    if (name == "light" || name == "search_2")
+    if (name == "light")
         motif = 0, style = {TFollow::Trail, 3, 0.25f};
+    if (name == "search_2")
+        motif = 9, style = {TFollow::Trail, 1, 0.2f};
+    // The catalogue's own followers each have a look of their own: the item and whether it
+    // springs after the pointer (overshooting) or eases in a trail.
+    struct TOwnFollower {
+        const char* Name;
+        int Motif;
+        bool Springs;
+    };
+    constexpr TOwnFollower kOwn[] = {{"zentrova2", 2, false},
+                                     {"zentrova9", 7, true},
+                                     {"zentrova15", 8, false},
+                                     {"zentrova20", 2, true},
+                                     {"zentrova26", 4, true}};
+    for (const TOwnFollower& own : kOwn) {
+        if (name == own.Name) {
+            motif = own.Motif;
+            if (own.Springs) {
+                style.Mode = TFollow::Spring, style.Ease = 0.16f;
+            }
+        }
+    }
     if (name == "mouseheart")
         motif = 1;
     if (name == "bubbles2")
@@ -193,6 +242,10 @@ void BuildFollower(TStage& stage, const TLook& named) {
         style.Count += static_cast<int>(look.Seed % 4);  // trails of their own length
     }
     const double w = stage.Width(), h = stage.Height();
+    if (name == "spider") {
+        // A dark spider: seen alone it gets a pale stage (the colour is not imported).
+        stage.Movie().BackgroundColor().SetRGB(Word(0xE9ECEF));
+    }
     std::vector<TPoint> homes;
     if (name == "pushaway") {
         motif = 4;
@@ -221,7 +274,7 @@ void BuildFollower(TStage& stage, const TLook& named) {
                           Item(i)});
     }
     stage.Animate(actors, 10);
-    if (name == "light" || name == "search_2" || name == "firebrand") {
+    if (name == "light" || name == "firebrand") {
         // A wide, faint halo that trails the leader.
         const bool lamp = name == "light";
         const TFlashShape* halo =
@@ -236,7 +289,7 @@ void BuildFollower(TStage& stage, const TLook& named) {
                         "halo"}},
                       5);
     }
-    const bool halo = name == "light" || name == "search_2" || name == "firebrand";
+    const bool halo = name == "light" || name == "firebrand";
     std::vector<std::string> swelling;
     for (int i = 0; i < style.Count; ++i) {
         swelling.push_back(Item(i));

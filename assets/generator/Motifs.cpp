@@ -1,6 +1,8 @@
 // Shapes that several families share.
+#include <cctype>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "Families.h"
 
@@ -51,6 +53,22 @@ TFlashShape* Backdrop(TStage& stage, const TLook& look, bool light) {
     const uint32_t top = light ? Lighter(look.Colour(3), 0.5) : look.Colour(0);
     const uint32_t bottom = light ? Lighter(look.Colour(2), 0.3) : look.Colour(1);
     return stage.Rect(0, 0, stage.Width(), stage.Height(), TFill::Linear({top, bottom}, 90));
+}
+
+void Ground(TStage& stage, const TLook& look) {
+    if (look.Row.Ground == TGround::Own) {
+        stage.Still(stage.Rect(0, 0, stage.Width(), stage.Height(),
+                               TFill::Linear({Darker(look.Colour(0), 0.2), look.Colour(1)}, 90)),
+                    1);
+    }
+}
+
+bool NameHas(const TLook& look, std::string_view word) {
+    std::string name = look.Row.Name;
+    for (char& c : name) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return name.find(word) != std::string::npos;
 }
 
 void AmbientGlows(TStage& stage, const TLook& look, int count, uint16_t depth) {

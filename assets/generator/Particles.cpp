@@ -10,25 +10,11 @@ namespace {
 
 constexpr double kTau = 2 * std::numbers::pi;
 
-enum class TFlow { Down, Up, Twinkle };
+}  // namespace
 
-struct TParticleStyle {
-    TFlow Flow;
-    int Count;
-    double MinScale, MaxScale;
-    double Sway;      // sideways amplitude in pixels
-    double Slant;     // sideways travel per pass, in stage widths
-    int Spin;         // turns per pass (0: none)
-    double MinAlpha;  // faintest particle
-    int MaxPasses;    // fastest particles cross this many times per loop
-};
-
-// The particle's shapes: a few variants of the motif, each drawn centred on (0, 0).
-using TMotif = std::vector<const TFlashVisualObject*>;
-
-void Emit(TStage& stage, const TLook& look, const TParticleStyle& style, const TMotif& motif,
-          uint16_t depth) {
-    TRandom rnd = look.Random(1);
+void EmitParticles(TStage& stage, const TLook& look, const TParticleStyle& style,
+                   const TMotif& motif, uint16_t depth, uint64_t salt) {
+    TRandom rnd = look.Random(salt);
     const double w = stage.Width(), h = stage.Height();
     const int frames = stage.Frames();
     std::vector<TActor> actors;
@@ -76,22 +62,32 @@ void Emit(TStage& stage, const TLook& look, const TParticleStyle& style, const T
     stage.Animate(actors, depth);
 }
 
+namespace {
+
 TMotif Flakes(TStage& stage, const TLook& look) {
-    const uint32_t white = Lighter(look.Colour(4), 0.6), ice = look.Colour(3);
+    // White flakes with a soft blue-grey edge, so that they still show on a white page.
+    const uint32_t white = Lighter(look.Colour(4), 0.6), ice = look.Colour(3),
+                   edge = look.Colour(2);
     TMotif motif;
-    motif.push_back(stage.Circle(0, 0, 5, TFill::Glow(white)));
-    motif.push_back(stage.Layers({{StarPath(7, 1.6, 6), TFill::Solid(white, 230)},
+    motif.push_back(stage.Layers({{TPath().Ellipse(0, 0, 6.5, 6.5), TFill::Glow(edge, 150)},
+                                  {TPath().Ellipse(0, 0, 4, 4), TFill::Glow(white)}}));
+    motif.push_back(stage.Layers({{StarPath(8.2, 2.4, 6), TFill::Solid(edge, 120)},
+                                  {StarPath(7, 1.6, 6), TFill::Solid(white, 230)},
                                   {TPath().Ellipse(0, 0, 2.2, 2.2), TFill::Solid(ice)}}));
-    motif.push_back(stage.Circle(0, 0, 3.5, TFill::Radial({white, ice}, {255, 120})));
+    motif.push_back(
+        stage.Layers({{TPath().Ellipse(0, 0, 4.6, 4.6), TFill::Solid(edge, 110)},
+                      {TPath().Ellipse(0, 0, 3.5, 3.5), TFill::Radial({white, ice}, {255, 160})}}));
     return motif;
 }
 
 TMotif Drops(TStage& stage, const TLook& look) {
     TMotif motif;
     for (int i = 0; i < 2; ++i) {
-        const double len = 14 + 8 * i;
-        motif.push_back(stage.Shape(TPath().RoundRect(-0.8, -len, 1.6, len, 0.8),
-                                    TFill::Linear({look.Colour(3), look.Colour(4)}, 90, {0, 220})));
+        // Streaks with a bright head: mid blue so they also show on a white page.
+        const double len = 22 + 10 * i;
+        motif.push_back(stage.Shape(
+            TPath().RoundRect(-1.5, -len, 3, len, 1.5),
+            TFill::Linear({look.Colour(2), Lighter(look.Colour(3), 0.3)}, 90, {0, 240})));
     }
     return motif;
 }
@@ -147,33 +143,42 @@ int CountFor(const TStage& stage, int perHundredThousand, int lo, int hi) {
 }  // namespace
 
 void BuildSnow(TStage& stage, const TLook& look) {
-    AmbientGlows(stage, look, 2, 1);
-    Emit(stage, look, {TFlow::Down, CountFor(stage, 30, 14, 40), 0.5, 1.6, 14, 0.15, 1, 0.35, 2},
-         Flakes(stage, look), 10);
+    Ground(stage, look);
+    AmbientGlows(stage, look, 2, 2);
+    EmitParticles(stage, look,
+                  {TFlow::Down, CountFor(stage, 36, 18, 48), 0.8, 2.2, 14, 0.15, 1, 0.45, 2},
+                  Flakes(stage, look), 10);
 }
 
 void BuildRain(TStage& stage, const TLook& look) {
-    AmbientGlows(stage, look, 1, 1);
-    Emit(stage, look, {TFlow::Down, CountFor(stage, 40, 20, 50), 0.7, 1.4, 0, -0.1, 0, 0.3, 4},
-         Drops(stage, look), 10);
+    Ground(stage, look);
+    AmbientGlows(stage, look, 1, 2);
+    EmitParticles(stage, look,
+                  {TFlow::Down, CountFor(stage, 40, 20, 50), 0.7, 1.4, 0, -0.1, 0, 0.3, 4},
+                  Drops(stage, look), 10);
 }
 
 void BuildBubbles(TStage& stage, const TLook& look) {
-    AmbientGlows(stage, look, 2, 1);
-    Emit(stage, look, {TFlow::Up, CountFor(stage, 16, 10, 26), 0.4, 1.8, 10, 0, 0, 0.4, 2},
-         BubbleShapes(stage, look), 10);
+    Ground(stage, look);
+    AmbientGlows(stage, look, 2, 2);
+    EmitParticles(stage, look, {TFlow::Up, CountFor(stage, 16, 10, 26), 0.4, 1.8, 10, 0, 0, 0.4, 2},
+                  BubbleShapes(stage, look), 10);
 }
 
 void BuildPetals(TStage& stage, const TLook& look) {
-    AmbientGlows(stage, look, 2, 1);
-    Emit(stage, look, {TFlow::Down, CountFor(stage, 30, 16, 36), 0.6, 1.5, 22, 0.3, 1, 0.55, 2},
-         Petals(stage, look), 10);
+    Ground(stage, look);
+    AmbientGlows(stage, look, 2, 2);
+    EmitParticles(stage, look,
+                  {TFlow::Down, CountFor(stage, 30, 16, 36), 0.6, 1.5, 22, 0.3, 1, 0.55, 2},
+                  Petals(stage, look), 10);
 }
 
 void BuildStars(TStage& stage, const TLook& look) {
-    AmbientGlows(stage, look, 2, 1);
-    Emit(stage, look, {TFlow::Twinkle, CountFor(stage, 30, 14, 40), 0.5, 1.5, 6, 0, 0, 0.5, 3},
-         Sparks(stage, look), 10);
+    Ground(stage, look);
+    AmbientGlows(stage, look, 2, 2);
+    EmitParticles(stage, look,
+                  {TFlow::Twinkle, CountFor(stage, 30, 14, 40), 0.9, 2.4, 6, 0, 0, 0.6, 3},
+                  Sparks(stage, look), 10);
 }
 
 void BuildHearts(TStage& stage, const TLook& look) {
@@ -199,7 +204,8 @@ void BuildHearts(TStage& stage, const TLook& look) {
                         return p;
                     }}},
                   5);
-    Emit(stage, look, {TFlow::Up, 12, 0.3, 0.8, 12, 0, 0, 0.4, 2}, Hearts(stage, look), 10);
+    EmitParticles(stage, look, {TFlow::Up, 12, 0.3, 0.8, 12, 0, 0, 0.4, 2}, Hearts(stage, look),
+                  10);
 }
 
 }  // namespace brv::gen

@@ -128,8 +128,9 @@ void BuildScene(TStage& stage, const TLook& look) {
     }
     // 4. the ground: two layers of hills or waves, the near one moving more
     const bool water = style == 2 || style == 3;
-    const uint32_t farC = water ? look.Colour(2) : Darker(look.Colour(1), 0.2);
-    const uint32_t nearC = water ? look.Colour(1) : Darker(look.Colour(0), 0.1);
+    // Hills are green, tinged by the light of the sky above them.
+    const uint32_t farC = water ? look.Colour(2) : Mix(0x6A994E, look.Colour(1), 0.3);
+    const uint32_t nearC = water ? look.Colour(1) : Mix(0x386641, look.Colour(0), 0.3);
     const TFlashShape* far = stage.Shape(Hills(w * 1.5, h, h * 0.72, h * 0.1, look.Seed % 7),
                                          TFill::Linear({farC, Darker(farC, 0.3)}, 90, {230, 255}));
     const TFlashShape* nearHills =
@@ -162,24 +163,24 @@ void BuildDigital(TStage& stage, const TLook& look) {
         stage.Rect(0, 0, w, h, TFill::Linear({look.Colour(0), Darker(look.Colour(1), 0.5)}, 90)),
         1);
     // Glyphs: random 3 x 5 dot patterns, as a few shapes.
-    constexpr double kCell = 2.4;
+    constexpr double kCell = 3.6, kRow = 22;
     std::vector<const TFlashShape*> glyphs;
     for (int g = 0; g < 6; ++g) {
         std::vector<std::pair<TPath, TFill>> dots;
         for (int i = 0; i < 15; ++i) {
             if (rnd.Chance(0.55)) {
-                dots.emplace_back(TPath().Rect((i % 3) * kCell - 3.6, (i / 3) * kCell - 6,
+                dots.emplace_back(TPath().Rect((i % 3) * kCell - 5.4, (i / 3) * kCell - 9,
                                                kCell * 0.85, kCell * 0.85),
                                   TFill::Solid(look.Colour(3)));
             }
         }
         if (dots.empty()) {
-            dots.emplace_back(TPath().Rect(-1, -6, kCell, 12), TFill::Solid(look.Colour(3)));
+            dots.emplace_back(TPath().Rect(-1.5, -9, kCell, 18), TFill::Solid(look.Colour(3)));
         }
         glyphs.push_back(stage.Layers(dots));
     }
-    const int columns = std::clamp(static_cast<int>(w / 22), 6, 18);
-    const int trail = 6;
+    const int columns = std::clamp(static_cast<int>(w / 24), 6, 18);
+    const int trail = 7;
     std::vector<TActor> actors;
     for (int c = 0; c < columns; ++c) {
         const double x = (c + 0.5) * w / columns, off = rnd.Range(0, 1);
@@ -191,9 +192,9 @@ void BuildDigital(TStage& stage, const TLook& look) {
                                   TPose p;
                                   p.X = x;
                                   // Glyphs snap to rows, like a character display.
-                                  const double head = -20 + (h + 20 + trail * 16) * t;
-                                  p.Y = std::floor((head - k * 16) / 16) * 16;
-                                  p.Alpha = k == 0 ? 1 : 0.85 - k * 0.13;
+                                  const double head = -20 + (h + 20 + trail * kRow) * t;
+                                  p.Y = std::floor((head - k * kRow) / kRow) * kRow;
+                                  p.Alpha = k == 0 ? 1 : 0.95 - k * 0.12;
                                   if (k == 0) {
                                       p.AddR = p.AddG = p.AddB = 120;
                                   }
@@ -202,6 +203,28 @@ void BuildDigital(TStage& stage, const TLook& look) {
         }
     }
     stage.Animate(actors, 10);
+    if (NameHas(look, "man")) {
+        // A man in a long coat standing in the rain of glyphs.
+        const double u = h / 14;
+        // Lit from behind by the glyphs: a green rim round his outline.
+        stage.Still(stage.Layers({{TPath().Ellipse(w / 2, h * 0.3, u * 1.1, u * 1.3),
+                                   TFill::Solid(look.Colour(3), 150)},
+                                  {TPath().Polygon({{w / 2 - u * 1.8, h * 0.39},
+                                                    {w / 2 + u * 1.8, h * 0.39},
+                                                    {w / 2 + u * 2.65, h},
+                                                    {w / 2 - u * 2.65, h}}),
+                                   TFill::Solid(look.Colour(3), 150)},
+                                  {TPath().Ellipse(w / 2, h * 0.3, u * 0.9, u * 1.1),
+                                   TFill::Solid(0x0A0A0A)},
+                                  {TPath().Polygon({{w / 2 - u * 1.6, h * 0.4},
+                                                    {w / 2 + u * 1.6, h * 0.4},
+                                                    {w / 2 + u * 2.4, h},
+                                                    {w / 2 - u * 2.4, h}}),
+                                   TFill::Linear({0x1A1A1A, 0x050505}, 90)},
+                                  {TPath().Rect(w / 2 - u * 0.8, h * 0.28, u * 1.6, u * 0.3),
+                                   TFill::Solid(look.Colour(3))}}),
+                    490);
+    }
     // Scanlines over everything, and a blinking cursor.
     std::vector<std::pair<TPath, TFill>> lines;
     for (double y = 0; y < h; y += 4) {
@@ -232,9 +255,25 @@ void BuildDigital(TStage& stage, const TLook& look) {
 void BuildClock(TStage& stage, const TLook& look) {
     // An analogue face; the hands read the real time in every frame through their names.
     const double w = stage.Width(), h = stage.Height();
-    const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.46;
+    // The timer is a stopwatch: a smaller face under its crown and two buttons.
+    const bool stopwatch = NameHas(look, "timer");
+    const double cx = w / 2, cy = stopwatch ? h * 0.58 : h / 2,
+                 r = std::min(w, h) * (stopwatch ? 0.38 : 0.46);
     const int style = look.Variant % 3;
     std::vector<std::pair<TPath, TFill>> face;
+    if (stopwatch) {
+        face.emplace_back(TPath().Rect(cx - r * 0.12, cy - r * 1.3, r * 0.24, r * 0.35),
+                          TFill::Solid(0x495057));
+        face.emplace_back(TPath().RoundRect(cx - r * 0.25, cy - r * 1.45, r * 0.5, r * 0.2, 4),
+                          TFill::Linear({0xADB5BD, 0x495057}, 90));
+        for (int side = -1; side <= 1; side += 2) {
+            face.emplace_back(TPath().Polygon({{cx + side * r * 0.62, cy - r * 0.85},
+                                               {cx + side * r * 0.8, cy - r * 1.03},
+                                               {cx + side * r * 0.9, cy - r * 0.93},
+                                               {cx + side * r * 0.72, cy - r * 0.75}}),
+                              TFill::Solid(0x495057));
+        }
+    }
     face.emplace_back(TPath().Ellipse(cx, cy, r, r),
                       TFill::Linear({look.Colour(2), look.Colour(0)}, 45));
     face.emplace_back(TPath().Ellipse(cx, cy, r * 0.9, r * 0.9),

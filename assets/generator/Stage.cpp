@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 
 #include "Look.h"
 #include "flash/FlashPlaceObject.h"
@@ -242,12 +244,26 @@ TFlashSprite* TStage::Group(const std::vector<const TFlashVisualObject*>& parts)
     return sprite;
 }
 
+void TStage::TakeDepths(uint16_t first, size_t count) {
+    for (size_t d = first; d < first + count; ++d) {
+        if (d >= taken_.size()) {
+            taken_.resize(d + 64);
+        }
+        if (taken_[d]) {
+            throw std::logic_error("two characters at the depth " + std::to_string(d));
+        }
+        taken_[d] = true;
+    }
+}
+
 void TStage::Still(const TFlashVisualObject* character, uint16_t depth, const TPose& pose) {
+    TakeDepths(depth, 1);
     stills_.emplace_back(character, depth, pose);
 }
 
 void TStage::Animate(const std::vector<TActor>& actors, uint16_t firstDepth) {
     // Action code reaches only movie clips by name: a named shape goes into a clip of its own.
+    TakeDepths(firstDepth, actors.size());
     std::vector<TActor> placed = actors;
     for (TActor& actor : placed) {
         if (!actor.Name.empty() && dynamic_cast<const TFlashShape*>(actor.Character) != nullptr) {
@@ -259,7 +275,10 @@ void TStage::Animate(const std::vector<TActor>& actors, uint16_t firstDepth) {
 
 void TStage::ApplyPose(TFlashPlaceObject& place, const TPose& pose, bool full) {
     place.SetPosition(Tw(pose.X), Tw(pose.Y));
-    if (pose.Rotation != 0) {
+    if (pose.Affine) {
+        place.SetScale(static_cast<float>(pose.A), static_cast<float>(pose.D));
+        place.SetSkew(static_cast<float>(pose.B), static_cast<float>(pose.C));
+    } else if (pose.Rotation != 0) {
         const double a = pose.Rotation * std::numbers::pi / 180;
         const double c = std::cos(a), s = std::sin(a);
         place.SetScale(static_cast<float>(pose.ScaleX * c), static_cast<float>(pose.ScaleY * c));
@@ -280,13 +299,34 @@ void TStage::ApplyPose(TFlashPlaceObject& place, const TPose& pose, bool full) {
     }
 }
 
+TPose TStage::Mirrored(const TPose& pose) const {
+    // The pose as an affine map, then flipped about the stage's vertical middle line.
+    TPose out = pose;
+    if (!pose.Affine) {
+        const double a = pose.Rotation * std::numbers::pi / 180;
+        const double c = std::cos(a), s = std::sin(a);
+        out.Affine = true;
+        out.A = pose.ScaleX * c;
+        out.B = -pose.ScaleY * s;
+        out.C = pose.ScaleX * s;
+        out.D = pose.ScaleY * c;
+    }
+    out.X = width_ - pose.X;
+    out.A = -out.A;
+    out.B = -out.B;
+    return out;
+}
+
 void TStage::WriteTrack(const std::vector<TPlacedActor>& actors, int frames, const TPlaceFn& place,
-                        const std::function<void(int)>& show) {
+                        const std::function<void(int)>& show, bool mirror) {
     std::vector<TPose> last(actors.size());
     for (int frame = 0; frame < frames; ++frame) {
         for (size_t i = 0; i < actors.size(); ++i) {
             const TActor& actor = *actors[i].first;
-            const TPose pose = actor.Pose ? actor.Pose(frame) : TPose{};
+            TPose pose = actor.Pose ? actor.Pose(frame) : TPose{};
+            if (mirror) {
+                pose = Mirrored(pose);
+            }
             if (frame == 0) {
                 TFlashPlaceObject* p = place(actor.Character, actors[i].second);
                 ApplyPose(*p, pose, false);
@@ -315,7 +355,7 @@ TFlashSprite* TStage::Clip(const std::vector<TActor>& actors, int frames) {
         [&](const TFlashIDObject* object, uint16_t depth) {
             return sprite->PlaceObject(object, depth);
         },
-        [&](int) { sprite->ShowFrame(); });
+        [&](int) { sprite->ShowFrame(); }, false);
     return sprite;
 }
 
@@ -323,7 +363,7 @@ std::vector<uint8_t> TStage::Save(bool compressed) {
     for (const auto& [character, depth, pose] : stills_) {
         TFlashPlaceObject* p =
             movie_->PlaceObject(const_cast<TFlashVisualObject*>(character), depth);
-        ApplyPose(*p, pose, false);
+        ApplyPose(*p, Mirror ? Mirrored(pose) : pose, false);
     }
     std::vector<TPlacedActor> placed;
     for (const auto& [actors, firstDepth] : tracks_) {
@@ -344,7 +384,8 @@ std::vector<uint8_t> TStage::Save(bool compressed) {
                 OnFrame(frame, movie_->FrameActions());
             }
             movie_->ShowFrame();
-        });
+        },
+        Mirror);
     movie_->SetVersion(6);
     movie_->SetCompressed(compressed);
     movie_->MakeData();

@@ -68,6 +68,10 @@ struct TPose {
     double Alpha = 1;     // 0..1
     double TintR = 1, TintG = 1, TintB = 1;
     double AddR = 0, AddG = 0, AddB = 0;  // -255..255
+    // A general linear part instead of scale and rotation (x' = A x + B y, y' = C x + D y): a
+    // face of a turning solid is a slanted copy of a flat shape.
+    bool Affine = false;
+    double A = 1, B = 0, C = 0, D = 1;
     bool operator==(const TPose&) const = default;
 };
 
@@ -117,6 +121,9 @@ class TStage {
     std::function<void(int frame, TFlashActionScript& actions)> OnFrame;
     // The main timeline's length when no actor animates it.
     int ScriptFrames = 1;
+    // The whole composition seen in a mirror (left and right swapped), for a sibling that should
+    // differ from another without a second design.
+    bool Mirror = false;
 
     // The SWF file: version 6, compressed when asked.
     std::vector<uint8_t> Save(bool compressed);
@@ -126,7 +133,8 @@ class TStage {
     using TPlaceFn = std::function<TFlashPlaceObject*(const TFlashIDObject*, uint16_t)>;
     // Every actor's placement in frame 0 and a move wherever its pose changes.
     void WriteTrack(const std::vector<TPlacedActor>& actors, int frames, const TPlaceFn& place,
-                    const std::function<void(int)>& show);
+                    const std::function<void(int)>& show, bool mirror);
+    TPose Mirrored(const TPose& pose) const;
     // `full`: a move, which replaces the matrix and the colour transform as a whole.
     static void ApplyPose(TFlashPlaceObject& place, const TPose& pose, bool full);
     void ApplyFill(TFlashShape& shape, const TFill& fill);
@@ -136,6 +144,10 @@ class TStage {
     double fps_;
     std::vector<std::pair<std::vector<TActor>, uint16_t>> tracks_;
     std::vector<std::tuple<const TFlashVisualObject*, uint16_t, TPose>> stills_;
+    // Depths of the main timeline taken so far: a second character at a depth would replace the
+    // first, so a clash is a fault of the design.
+    void TakeDepths(uint16_t first, size_t count);
+    std::vector<bool> taken_;
 };
 
 // ---- motion helpers

@@ -11,8 +11,10 @@ namespace {
 
 constexpr double kTau = 2 * std::numbers::pi;
 
+}  // namespace
+
 // A soft diagonal shine that sweeps across a w x h area once per loop, with a rest.
-TActor Shine(TStage& stage, double w, double h, double y = 0) {
+TActor Shine(TStage& stage, double w, double h, double y) {
     const double band = std::max(h * 0.8, 30.0);
     const TFlashShape* shine =
         stage.Shape(TPath().Polygon({{0, 0}, {band, 0}, {band * 0.6, h}, {-band * 0.4, h}}),
@@ -50,43 +52,77 @@ std::vector<TActor> Bokeh(TStage& stage, const TLook& look, double w, double h, 
     return actors;
 }
 
-}  // namespace
+namespace {
 
-void BuildBanner(TStage& stage, const TLook& look) {
+// A top banner: layered waves rolling under a bright title plate, sparkles over it.
+void TopBanner(TStage& stage, const TLook& look) {
     const double w = stage.Width(), h = stage.Height();
     const int frames = stage.Frames();
-    const int style = look.Variant % 4;
-    // 1. background sweep
     stage.Still(
-        stage.Rect(0, 0, w, h,
-                   TFill::Linear({look.Colour(0), look.Colour(1), look.Colour(style == 2 ? 2 : 0)},
-                                 style == 1 ? 90.0f : 0.0f)),
+        stage.Rect(0, 0, w, h, TFill::Linear({Lighter(look.Colour(3), 0.5), look.Colour(2)}, 90)),
         1);
-    // 2. moving accents: bokeh or stripes
-    stage.Animate(Bokeh(stage, look, w, h, 6), 2);
-    // 3. a calm band for the headline, and a call-to-action pill that pulses
-    stage.Still(stage.RoundRect(w * 0.04, h * 0.18, w * 0.62, h * 0.64, h * 0.12,
-                                TFill::Solid(0xFFFFFF, 28)),
-                20);
-    const double pw = std::min(w * 0.22, 120.0), ph = h * 0.5;
-    const TFlashShape* pill = stage.Layers(
-        {{TPath().RoundRect(-pw / 2, -ph / 2, pw, ph, ph / 2),
-          TFill::Linear({Lighter(look.Colour(4), 0.3), look.Colour(4)}, 90)},
-         {TPath().Polygon({{pw * 0.22, -ph * 0.18}, {pw * 0.34, 0}, {pw * 0.22, ph * 0.18}}),
-          TFill::Solid(look.Colour(0))}});
-    stage.Animate({{pill,
+    // Rays fanning out from behind the title plate, turning slowly.
+    std::vector<std::pair<TPath, TFill>> rays;
+    for (int i = 0; i < 16; ++i) {
+        const double a = kTau * i / 16;
+        rays.emplace_back(TPath().Polygon({{0, 0},
+                                           {w * std::cos(a - 0.08), w * std::sin(a - 0.08)},
+                                           {w * std::cos(a + 0.08), w * std::sin(a + 0.08)}}),
+                          TFill::Solid(0xFFFFFF, 70));
+    }
+    stage.Animate({{stage.Layers(rays),
                     [=](int f) {
                         TPose p;
-                        p.X = w * 0.82;
-                        p.Y = h / 2;
-                        p.ScaleX = p.ScaleY = 1 + 0.05 * std::sin(kTau * 2 * Phase(f, frames));
+                        p.X = w / 2;
+                        p.Y = h * 0.33;
+                        p.Rotation = 22.5 * Phase(f, frames);
                         return p;
-                    }},
-                   Shine(stage, w, h)},
-                  30);
+                    }}},
+                  6);
+    for (int k = 0; k < 3; ++k) {
+        TPath wave;
+        const double y = h * (0.55 + 0.12 * k), amp = h * 0.12;
+        wave.MoveTo(-w * 0.25, h).LineTo(-w * 0.25, y);
+        for (int i = 0; i < 6; ++i) {
+            wave.CurveTo(-w * 0.25 + w * 1.5 * (i + 0.5) / 6, y + (i % 2 ? amp : -amp),
+                         -w * 0.25 + w * 1.5 * (i + 1) / 6, y);
+        }
+        wave.LineTo(w * 1.25, h).Close();
+        stage.Animate(
+            {{stage.Shape(wave, TFill::Solid(Mix(look.Colour(1), look.Colour(0), k / 2.0), 200)),
+              [=](int f) {
+                  TPose p;
+                  p.X = (k % 2 ? 1 : -1) * w * 0.25 * std::sin(kTau * Phase(f, frames));
+                  return p;
+              }}},
+            static_cast<uint16_t>(2 + k));
+    }
+    stage.Still(
+        stage.RoundRect(w * 0.36, h * 0.3, w * 0.28, h * 0.5, h * 0.25,
+                        TFill::Linear({0xFFFFFF, Lighter(look.Colour(4), 0.6)}, 90, {230, 230})),
+        10);
+    std::vector<TActor> sparks;
+    for (int i = 0; i < 4; ++i) {
+        sparks.push_back(
+            {stage.Shape(StarPath(h * 0.12, h * 0.03, 4), TFill::Solid(0xFFFFFF)), [=](int f) {
+                 const double t = Phase(f * 2, frames, i / 4.0);
+                 TPose p;
+                 p.X = w * (0.28 + 0.15 * i);
+                 p.Y = h * (0.1 + 0.35 * (i % 2));
+                 p.ScaleX = p.ScaleY = std::sin(std::numbers::pi * t) + 0.01;
+                 return p;
+             }});
+    }
+    stage.Animate(sparks, 20);
 }
 
+}  // namespace
+
 void BuildNavigation(TStage& stage, const TLook& look) {
+    if (NameHas(look, "topbanner")) {
+        TopBanner(stage, look);
+        return;
+    }
     // A header band with a menu bar; a highlight glides from item to item and rests on each.
     const double w = stage.Width(), h = stage.Height();
     const int frames = stage.Frames();
@@ -133,46 +169,6 @@ void BuildNavigation(TStage& stage, const TLook& look) {
                     }},
                    Shine(stage, w, barY)},
                   10);
-}
-
-void BuildWebsite(TStage& stage, const TLook& look) {
-    // Header, side bar and a light content frame; accents move slowly around the edges.
-    const double w = stage.Width(), h = stage.Height();
-    const int frames = stage.Frames();
-    const int style = look.Variant % 3;
-    const double head = h * 0.18;
-    stage.Still(stage.Rect(0, 0, w, h, TFill::Linear({look.Colour(1), look.Colour(0)}, 90)), 1);
-    stage.Still(stage.Rect(0, 0, w, head,
-                           TFill::Linear({look.Colour(0), look.Colour(1), look.Colour(4)}, 0)),
-                2);
-    const double side = style == 1 ? 0 : w * 0.22;
-    const double cx = style == 2 ? w * 0.04 : side + w * 0.03;
-    if (side > 0) {
-        std::vector<std::pair<TPath, TFill>> menu;
-        for (int i = 0; i < 5; ++i) {
-            menu.emplace_back(
-                TPath().RoundRect(w * 0.02, head + 16 + i * 30, side - w * 0.04, 22, 4),
-                TFill::Solid(0xFFFFFF, 40));
-        }
-        stage.Still(stage.Layers(menu), 3);
-    }
-    stage.Still(stage.RoundRect(
-                    cx, head + 12, w - cx - w * 0.03, h - head - 24, 8,
-                    TFill::Linear({look.Colour(3), Lighter(look.Colour(3), 0.5)}, 90, {235, 235})),
-                4);
-    stage.Animate(Bokeh(stage, look, w, head, 5), 5);
-    stage.Animate({Shine(stage, w, head)}, 20);
-    const TFlashShape* rule =
-        stage.Rect(0, 0, w * 0.3, 3, TFill::Linear({look.Colour(4), look.Colour(4)}, 0, {0, 255}));
-    stage.Animate({{rule,
-                    [=](int f) {
-                        TPose p;
-                        p.X = cx + (w - cx - w * 0.33) *
-                                       Ease(0.5 + 0.5 * std::sin(kTau * Phase(f, frames)));
-                        p.Y = head + 6;
-                        return p;
-                    }}},
-                  25);
 }
 
 void BuildTopicBg(TStage& stage, const TLook& look) {

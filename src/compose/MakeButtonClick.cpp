@@ -12,6 +12,7 @@
 #include "flash/FlashMovie.h"
 #include "media/font/FontEngine.h"
 #include "project/Project.h"
+#include "swf/SwfError.h"
 
 namespace brv {
 
@@ -59,24 +60,41 @@ uint32_t ClockSeed(const TBuildEnvironment& environment) {
         std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
 }
 
-void Compose(TBuildContext& context) {
-    MeasureAnimatedText(context, true);
-    ResetBuildState(context);
-    BuildMouseEffect(context);
-    BuildPreloader(context);
-    CreateButtonSprites(context);
-    BuildSlideshowAndAlbum(context);
-    BuildBackgroundSound(context);
-    BuildButtonMouseOverSound(context);
-    BuildInvisibleLink(context);
-    BuildNavigationButtons(context);
-    BuildButtonGroup(context);
-    MeasureAnimatedText(context, false);
-    BuildStaticTextsAndMemos(context);
-    BuildStaticImage(context);
-    BuildPageBackground(context);
-    BuildMovieClips(context);
-    CloseEmptyTextFrames(context);
+// The composition in build order, each step with the effect it builds (as the layer list names
+// it), so that a movie that cannot hold what a step adds is refused naming the effect.
+struct TComposeStep {
+    const char* effect;
+    void (*run)(TBuildContext& context);
+};
+
+const TComposeStep kComposeSteps[] = {
+    {"Animated Text", [](TBuildContext& c) { MeasureAnimatedText(c, true); }},
+    {"the movie", ResetBuildState},
+    {"MouseAS", BuildMouseEffect},
+    {"Percent Loader", BuildPreloader},
+    {"Button", CreateButtonSprites},
+    {"SlideShow", BuildSlideshowAndAlbum},
+    {"Sound", BuildBackgroundSound},
+    {"Button", BuildButtonMouseOverSound},
+    {"the invisible link", BuildInvisibleLink},
+    {"Button", BuildNavigationButtons},
+    {"Button", BuildButtonGroup},
+    {"Animated Text", [](TBuildContext& c) { MeasureAnimatedText(c, false); }},
+    {"Static Text and Memo", BuildStaticTextsAndMemos},
+    {"Static Image", BuildStaticImage},
+    {"Back Ground", BuildPageBackground},
+    {"Movie Clip", BuildMovieClips},
+    {"Animated Text", CloseEmptyTextFrames},
+    {"Animated Text", BuildAnimatedText},
+    {"the movie", FinishMovie},
+};
+
+void RunStep(const TComposeStep& step, TBuildContext& context) {
+    try {
+        step.run(context);
+    } catch (const SwfError& error) {  // what the movie cannot hold
+        throw SwfError(std::string(step.effect) + ": " + error.what());
+    }
 }
 
 void BuildAndWrite(TProject& project, const TBuildEnvironment& environment, TBuildState& state,
@@ -87,9 +105,9 @@ void BuildAndWrite(TProject& project, const TBuildEnvironment& environment, TBui
         project, environment.Folder,  environment.Product, environment.Reporter, random, state,
         *movie,  environment.Fonts(), environment.Photos()};
     random.Seed(environment.FixedSeed ? *environment.FixedSeed : ClockSeed(environment));
-    Compose(context);
-    BuildAnimatedText(context);
-    FinishMovie(context);
+    for (const TComposeStep& step : kComposeSteps) {
+        RunStep(step, context);
+    }
     environment.ReportFontReplacements(*movie);
     WriteMovieFile(*movie, file);
     state.ForgetMovieObjects();

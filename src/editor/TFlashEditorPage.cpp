@@ -198,7 +198,11 @@ QWidget* TFlashEditorPage::BuildPlayerControls() {
     displayzoom_->setObjectName(QStringLiteral("displayzoom"));
     displayzoom_->setToolTip(QStringLiteral("How large the movie is shown"));
     for (const TDisplayZoom& zoom : kDisplayZooms) {
-        displayzoom_->addItem(QString::fromLatin1(zoom.Caption));
+        const QString caption = QString::fromLatin1(zoom.Caption);
+        displayzoom_->addItem(caption);
+        displayzoom_->setItemData(displayzoom_->count() - 1,
+                                  QStringLiteral("Show the movie at %1 of its size").arg(caption),
+                                  Qt::ToolTipRole);
     }
     displayzoom_->addItem(QString::fromLatin1(kFitZoomCaption));
     displayzoom_->setItemData(kFitZoomItem, QStringLiteral("Fit the movie into the canvas"),
@@ -221,7 +225,7 @@ QWidget* TFlashEditorPage::BuildPlayerControls() {
     });
     connect(rewind, &QPushButton::clicked, this, [this] {
         if (!FlashPlayer_->Movie().isEmpty()) {
-            FlashPlayer_->Movie(FlashPlayer_->Movie());  // from the first frame again
+            FlashPlayer_->Rewind();
         }
     });
     connect(displayzoom_, &QComboBox::currentIndexChanged, this, [this](int item) {
@@ -274,10 +278,12 @@ void TFlashEditorPage::BuildShortcuts() {
     constexpr TNudgeKey kNudges[] = {
         {Qt::Key_Left, -1, 0}, {Qt::Key_Right, 1, 0}, {Qt::Key_Up, 0, -1}, {Qt::Key_Down, 0, 1}};
     for (const TNudgeKey& nudge : kNudges) {
-        frameKeys_.push_back(
-            key(QKeySequence(nudge.Key), [this, nudge] { Nudge(nudge.Dx, nudge.Dy); }));
-        frameKeys_.push_back(key(QKeySequence(Qt::SHIFT | nudge.Key),
-                                 [this, nudge] { Nudge(nudge.Dx * 10, nudge.Dy * 10); }));
+        frameKeys_.push_back(key(QKeySequence(nudge.Key), [this, nudge] {
+            Nudge(nudge.Dx * kNudgeStep, nudge.Dy * kNudgeStep);
+        }));
+        frameKeys_.push_back(key(QKeySequence(Qt::SHIFT | nudge.Key), [this, nudge] {
+            Nudge(nudge.Dx * kLargeNudgeStep, nudge.Dy * kLargeNudgeStep);
+        }));
     }
     frameKeys_.push_back(key(QKeySequence(Qt::Key_Escape), [this] {
         drag_->Cancel();
@@ -303,8 +309,9 @@ void TFlashEditorPage::suiButton1Click() {
     emit DialogRequested(QStringLiteral("TMovieClipform"), page);
 }
 
-// The player's input widget is made by the web view, later than the view: the page watches it
-// for presses, whose exact positions a drag needs (the player reports movie pixels).
+// The player's input widget is made by the web view, later than the view. The page watches its
+// mouse moves and presses in the widget's own pixels: a drag needs the press's exact position,
+// and the page's scale ("Fit" among them) turns a position into movie pixels.
 void TFlashEditorPage::WatchPlayerInput() {
     QWidget* input = FlashPlayer_->focusProxy();
     if (input == nullptr || input == watchedInput_) {
@@ -344,6 +351,7 @@ bool TFlashEditorPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFlashEditorPage::BuildStarted() {
+    drag_->Cancel();  // a rebuild in the middle of a drag (a key, an undo) ends the drag
     HideSelection();
 }
 

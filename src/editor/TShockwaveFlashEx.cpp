@@ -1,6 +1,7 @@
 #include "editor/TShockwaveFlashEx.h"
 
 #include <QChildEvent>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QTimer>
@@ -8,6 +9,7 @@
 #include <QVariantMap>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
+#include <functional>
 
 #include "compose/DisplayZoom.h"
 
@@ -20,21 +22,30 @@ Q_LOGGING_CATEGORY(playerLog, "brv.player", QtWarningMsg)
 constexpr int kPollIntervalMs = 40;
 constexpr int kLoadTimeoutMs = 15000;
 constexpr auto kPageName = "brivanta-player.html";
+// Up to this size a movie goes to the page as bytes: the player reads a movie by its address in a
+// nearly fixed 100 ms, while bytes passed as text cost about 35 ms plus 26 ms per megabyte.
+constexpr qint64 kBytesHandOverLimit = 3 * 1024 * 1024;
 
 // The player writes its errors to the console as "%cERROR%c ..." lines; the last one of a load
 // names what failed. A player being replaced reports that it can no longer run ("Unable to lock"):
 // that is about the old movie, never the one loading.
+// Lines that begin with "brv:" are the page's reports of a load (see player.html).
 class TPlayerPage : public QWebEnginePage {
   public:
     using QWebEnginePage::QWebEnginePage;
     QString LastError;
+    std::function<void(const QString&)> OnPageLine;
 
   protected:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int line,
                                   const QString& source) override {
         qCDebug(playerLog) << source << line << message;
-        if (message.contains(QStringLiteral("%cERROR%c")) &&
-            !message.contains(QStringLiteral("Unable to lock Ruffle core"))) {
+        if (message.startsWith(QStringLiteral("brv:"))) {
+            if (OnPageLine) {
+                OnPageLine(message);
+            }
+        } else if (message.contains(QStringLiteral("%cERROR%c")) &&
+                   !message.contains(QStringLiteral("Unable to lock Ruffle core"))) {
             LastError = message;
         }
     }
@@ -58,14 +69,19 @@ QString JsString(const QString& text) {
 }  // namespace
 
 TShockwaveFlashEx::TShockwaveFlashEx(const std::filesystem::path& playerFolder, QWidget* parent)
-    : QWebEngineView(parent), poll_(new QTimer(this)) {
-    setPage(new TPlayerPage(this));
+    : QWebEngineView(parent), poll_(new QTimer(this)), bytesLimit_(kBytesHandOverLimit) {
+    auto* playerPage = new TPlayerPage(this);
+    playerPage->OnPageLine = [this](const QString& line) { PageLine(line); };
+    setPage(playerPage);
     setContextMenuPolicy(Qt::NoContextMenu);
     // Files dropped on the player are for the window around it (a project to open, photos to
     // add); the page must never navigate to them.
     setAcceptDrops(false);
     page()->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
     page()->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
+    // Movies with sound start as they load: the player waits for no gesture (it would hide the
+    // movie for a while on every load to find out whether sound may play).
+    page()->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
     poll_->setInterval(kPollIntervalMs);
     connect(poll_, &QTimer::timeout, this, &TShockwaveFlashEx::PollLoad);
     connect(this, &QWebEngineView::loadFinished, this, &TShockwaveFlashEx::PageFinished);
@@ -116,8 +132,7 @@ void TShockwaveFlashEx::WaitWarm() {
                            << warmTicks_ * kPollIntervalMs << "ms of polling";
         pageReady_ = true;
         emit PageLoaded(true);
-        page()->runJavaScript(
-            QStringLiteral("window.brv.setBackground(%1)").arg(JsString(BackgroundCss())));
+        page()->runJavaScript(QStringLiteral("window.brv.setBackground(%1)").arg(BackgroundCall()));
         if (!pendingMovie_.isEmpty()) {
             StartLoad();
         }
@@ -136,25 +151,98 @@ void TShockwaveFlashEx::Movie(const QString& fileName) {
 void TShockwaveFlashEx::StartLoad() {
     movie_ = pendingMovie_;
     pendingMovie_.clear();
+    timing_ = {std::chrono::steady_clock::now(), 0};
+    HandOver(BackgroundCss(), backdrop_);
+}
+
+// Starts load number loadNumber_ + 1 of movie_ in the page and watches it until it plays.
+void TShockwaveFlashEx::HandOver(const QString& background, const QString& backdrop) {
     static_cast<TPlayerPage*>(page())->LastError.clear();
     loadedSize_ = {};
     loadedFrames_ = 0;
-    // A query that changes with every load makes the player fetch the rewritten file anew.
-    QUrl url = QUrl::fromLocalFile(movie_);
-    url.setQuery(QStringLiteral("load=%1").arg(++loadNumber_));
-    page()->runJavaScript(
-        QStringLiteral("window.brv.load(%1, %2)")
-            .arg(JsString(url.toString(QUrl::FullyEncoded)), JsString(BackgroundCss())));
+    ++loadNumber_;
+    QFile file(movie_);
+    if (file.size() <= bytesLimit_ && file.open(QIODevice::ReadOnly)) {
+        page()->runJavaScript(QStringLiteral("window.brv.loadData(\"%1\", %2, %3, %4)")
+                                  .arg(QString::fromLatin1(file.readAll().toBase64()),
+                                       JsString(background), JsString(backdrop))
+                                  .arg(loadNumber_));
+    } else {
+        // A query that changes with every load makes the player fetch the rewritten file anew.
+        QUrl url = QUrl::fromLocalFile(movie_);
+        url.setQuery(QStringLiteral("load=%1").arg(loadNumber_));
+        page()->runJavaScript(QStringLiteral("window.brv.load(%1, %2, %3, %4)")
+                                  .arg(JsString(url.toString(QUrl::FullyEncoded)),
+                                       JsString(background), JsString(backdrop))
+                                  .arg(loadNumber_));
+    }
     pollTicks_ = 0;
+    loading_ = true;
+    loadReported_ = false;
     playing_ = true;
     poll_->start();
 }
 
+void TShockwaveFlashEx::Rewind() {
+    if (movie_.isEmpty() || !pageReady_) {
+        return;
+    }
+    timing_ = {std::chrono::steady_clock::now(), 0};
+    static_cast<TPlayerPage*>(page())->LastError.clear();
+    ++loadNumber_;
+    page()->runJavaScript(QStringLiteral("window.brv.rewind(%1, %2)")
+                              .arg(playing_ ? QStringLiteral("false") : QStringLiteral("true"))
+                              .arg(loadNumber_));
+    pollTicks_ = 0;
+    loading_ = true;
+    loadReported_ = false;
+    poll_->start();
+}
+
+// "brv:ready <load> <width> <height> <frames>" and "brv:frame <load> <ms>"; lines of an earlier
+// load are late news and ignored.
+void TShockwaveFlashEx::PageLine(const QString& line) {
+    const QStringList parts = line.split(u' ');
+    if (parts.size() < 3 || loadNumber_ == 0 || parts.at(1).toInt() != loadNumber_) {
+        return;
+    }
+    if (parts.at(0) == QStringLiteral("brv:ready") && parts.size() >= 5) {
+        Loaded(loadNumber_, {parts.at(2).toInt(), parts.at(3).toInt()}, parts.at(4).toInt());
+    } else if (parts.at(0) == QStringLiteral("brv:frame") && loading_) {
+        loading_ = false;
+        timing_.PlayerMs = parts.at(2).toDouble();
+        emit FirstFrameDrawn();
+    }
+}
+
+void TShockwaveFlashEx::Loaded(int number, QSize size, int frames) {
+    if (number != loadNumber_ || loadReported_) {
+        return;
+    }
+    loadReported_ = true;
+    poll_->stop();
+    loadedSize_ = size;
+    loadedFrames_ = frames;
+    emit MovieLoaded(true, QString());
+}
+
+// A failed load shows what the player shows, not the previous picture.
+void TShockwaveFlashEx::Failed(const QString& error) {
+    page()->runJavaScript(QStringLiteral("window.brv.release()"));
+    poll_->stop();
+    loadReported_ = true;
+    loading_ = false;
+    playing_ = false;
+    emit MovieLoaded(false, error);
+}
+
+// The page's reports come as console lines; the poll finds what they cannot tell: errors, a
+// player that gave up, a movie that does not start in time.
 void TShockwaveFlashEx::PollLoad() {
     const int number = loadNumber_;
     page()->runJavaScript(QStringLiteral("window.brv.status()"), [this, number](const QVariant& v) {
         if (number != loadNumber_ || !poll_->isActive()) {
-            return;  // a newer load took over
+            return;  // a newer load took over, or the load was reported
         }
         const QVariantMap status = v.toMap();
         const QString consoleError = static_cast<TPlayerPage*>(page())->LastError;
@@ -163,19 +251,14 @@ void TShockwaveFlashEx::PollLoad() {
             error = consoleError;
         }
         if (!error.isEmpty()) {
-            poll_->stop();
-            playing_ = false;
-            emit MovieLoaded(false, error);
+            Failed(error);
         } else if (status.value(QStringLiteral("ready")).toInt() == 2) {
-            poll_->stop();
-            loadedSize_ = QSize(status.value(QStringLiteral("width")).toInt(),
-                                status.value(QStringLiteral("height")).toInt());
-            loadedFrames_ = status.value(QStringLiteral("frames")).toInt();
-            emit MovieLoaded(true, QString());
+            Loaded(number,
+                   QSize(status.value(QStringLiteral("width")).toInt(),
+                         status.value(QStringLiteral("height")).toInt()),
+                   status.value(QStringLiteral("frames")).toInt());
         } else if (++pollTicks_ * kPollIntervalMs > kLoadTimeoutMs) {
-            poll_->stop();
-            playing_ = false;
-            emit MovieLoaded(false, QStringLiteral("the movie did not start in time"));
+            Failed(QStringLiteral("the movie did not start in time"));
         }
     });
 }
@@ -197,9 +280,19 @@ void TShockwaveFlashEx::StopPlay() {
 void TShockwaveFlashEx::BackgroundColor(int32_t colorWord) {
     backgroundColor_ = colorWord & 0xFFFFFF;
     if (pageReady_) {
-        page()->runJavaScript(
-            QStringLiteral("window.brv.setBackground(%1)").arg(JsString(BackgroundCss())));
+        page()->runJavaScript(QStringLiteral("window.brv.setBackground(%1)").arg(BackgroundCall()));
     }
+}
+
+void TShockwaveFlashEx::SetBackdrop(const QString& cssBackground) {
+    backdrop_ = cssBackground;
+    if (pageReady_) {
+        page()->runJavaScript(QStringLiteral("window.brv.setBackground(%1)").arg(BackgroundCall()));
+    }
+}
+
+QString TShockwaveFlashEx::BackgroundCall() const {
+    return JsString(BackgroundCss()) + QStringLiteral(", ") + JsString(backdrop_);
 }
 
 QString TShockwaveFlashEx::BackgroundCss() const {

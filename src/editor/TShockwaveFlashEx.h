@@ -9,8 +9,11 @@
 //   player.SetMovieSize({550, 400});        // movie pixels; the widget sizes itself by the zoom
 //   player.SetDisplayZoom(0);               // "200%": widget 1100 x 800
 //   player.BackgroundColor(0);              // colour word (red in the lowest byte)
+//   player.SetBackdrop("#f4f6fa url(...)"); // CSS background: transparent movies show it
 //   player.Movie("/path/temp.swf");         // queued until the page is ready; autoplays
 //   connect(&player, &TShockwaveFlashEx::MovieLoaded, ...);   // (ok, error text)
+//   connect(&player, &TShockwaveFlashEx::FirstFrameDrawn, ...);  // the new picture is up
+//   player.Rewind();                        // back to the first frame
 //   connect(&player, &TShockwaveFlashEx::OnMouseMove, ...);   // movie coordinates
 //
 // Mouse events: an event filter on the view's focusProxy() (the widget that really receives the
@@ -19,17 +22,29 @@
 // and OnMouseUp are raised for the left button only; OnClick follows OnMouseUp when the press was
 // seen. With LockMouseClick set, left presses, releases and double clicks and right releases are
 // not passed to the movie.
+//
+// A new movie takes the place of the previous one without a gap: the page keeps the previous
+// picture on the screen until the new movie has drawn its first frame, then emits FirstFrameDrawn.
+// Small movies are handed to the page as bytes, larger ones by their file's address.
 #include <QColor>
 #include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QWebEngineView>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 class QTimer;
 
 namespace brv {
+
+// The times of the last load: when the widget was asked for the movie, and how long the page took
+// from having the movie to its first frame drawn.
+struct TLoadTiming {
+    std::chrono::steady_clock::time_point HandedOver;
+    double PlayerMs = 0;
+};
 
 class TShockwaveFlashEx : public QWebEngineView {
     Q_OBJECT
@@ -44,6 +59,9 @@ class TShockwaveFlashEx : public QWebEngineView {
     // Loads a movie file into the open player and plays it. Before the page is ready the last
     // request waits and is loaded then. MovieLoaded reports the outcome of each load.
     void Movie(const QString& fileName);
+    // Starts the loaded movie again from its first frame (a stopped movie stays stopped there),
+    // without a gap on the screen. Nothing while no movie is loaded.
+    void Rewind();
     void Play();
     void Stop();
     // The same as Stop: halts the movie where it is.
@@ -52,6 +70,11 @@ class TShockwaveFlashEx : public QWebEngineView {
     // to the next load.
     void BackgroundColor(int32_t colorWord);
     int32_t BackgroundColor() const { return backgroundColor_; }
+    // The page around the movie as a CSS background value (the published page's backdrop): when
+    // set, movies play transparent over it and the background colour is not used; empty: the
+    // background colour fills the player. Applies at once and to the next load.
+    void SetBackdrop(const QString& cssBackground);
+    QString Backdrop() const { return backdrop_; }
     bool Playing() const { return playing_; }
 
     void SetMovieSize(QSize movieSize);
@@ -67,12 +90,19 @@ class TShockwaveFlashEx : public QWebEngineView {
     // MovieLoaded reported it loaded; empty and 0 before and while a movie loads.
     QSize LoadedMovieSize() const { return loadedSize_; }
     int LoadedFrames() const { return loadedFrames_; }
+    // True from a load's start until its first frame is drawn (or the load failed).
+    bool Loading() const { return loading_; }
+    TLoadTiming LastLoadTiming() const { return timing_; }
+    // Movies up to this size (bytes) are handed to the page as bytes, larger ones by address.
+    void SetBytesHandOverLimit(qint64 bytes) { bytesLimit_ = bytes; }
     bool LockMouseClick = false;
 
   signals:
     // The page is open and the player compiled (ok), or the player cannot play at all.
     void PageLoaded(bool ok);
     void MovieLoaded(bool ok, const QString& error);
+    // The movie of the last load (or rewind) has drawn its first frame: it is on the screen.
+    void FirstFrameDrawn();
     void OnMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint moviePos);
     void OnMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint moviePos);
     void OnMouseMove(Qt::KeyboardModifiers shift, QPoint moviePos);
@@ -88,18 +118,26 @@ class TShockwaveFlashEx : public QWebEngineView {
     void PageFailed(const QString& error);
     void WaitWarm();
     void StartLoad();
+    void HandOver(const QString& background, const QString& backdrop);
     void PollLoad();
+    void PageLine(const QString& line);
+    void Loaded(int number, QSize size, int frames);
+    void Failed(const QString& error);
     bool FilterMouse(QEvent* event);
     QString BackgroundCss() const;
+    QString BackgroundCall() const;
 
     QString movie_;
     QString pendingMovie_;
     int32_t backgroundColor_ = 0xFFFFFF;
+    QString backdrop_;
     QSize movieSize_{550, 400};
     int zoom_ = 1;
     bool pageReady_ = false;
     bool pageFailed_ = false;
     bool playing_ = false;
+    bool loading_ = false;
+    bool loadReported_ = false;
     bool pressSeen_ = false;
     QObject* watchedProxy_ = nullptr;
     QTimer* poll_ = nullptr;
@@ -108,6 +146,8 @@ class TShockwaveFlashEx : public QWebEngineView {
     QSize loadedSize_;
     int loadedFrames_ = 0;
     int loadNumber_ = 0;
+    TLoadTiming timing_;
+    qint64 bytesLimit_;
 };
 
 }  // namespace brv

@@ -33,10 +33,15 @@ constexpr uint16_t kDefinitionLikeCodes[] = {
     TagCode::DefineMorphShape2,   TagCode::DefineVideoStream,    TagCode::DefineScalingGrid,
 };
 
-// For each tag code: whether the ID tables list fields of it, and whether it may move.
+using TFieldVisit = void (*)(TSWFObject& tag, const TCharacterIDVisit& visit);
+
+// For each tag code: the reference fields the ID tables list for it, whether its own ID is the
+// first field of its body (every definition but the import lists), whether other definitions need
+// reading, and whether it may move.
 struct TCodeTraits {
-    std::array<bool, kTagCodes> defines{};
-    std::array<bool, kTagCodes> uses{};
+    std::array<std::vector<TFieldVisit>, kTagCodes> references;
+    std::array<bool, kTagCodes> leadingID{};
+    std::array<bool, kTagCodes> readDefinitions{};
     std::array<bool, kTagCodes> movable{};
 };
 
@@ -44,10 +49,12 @@ const TCodeTraits& Traits() {
     static const TCodeTraits traits = [] {
         TCodeTraits t;
         for (const TCharacterIDFields& row : CharacterDefinitionFields()) {
-            t.defines[row.Code] = true;
+            const bool list =
+                row.Code == TagCode::ImportAssets || row.Code == TagCode::ImportAssets2;
+            (list ? t.readDefinitions : t.leadingID)[row.Code] = true;
         }
         for (const TCharacterIDFields& row : CharacterReferenceFields()) {
-            t.uses[row.Code] = true;
+            t.references[row.Code].push_back(row.Visit);
         }
         for (uint16_t code : kDefinitionLikeCodes) {
             t.movable[code] = true;
@@ -64,11 +71,18 @@ struct TTagSpan {
     uint16_t code = 0;
 };
 
-// A run of tags that stays together, with the IDs it defines and uses.
+// A run of tags that stays together; the IDs it defines and uses are ranges of the lists that
+// TUnits holds.
 struct TUnit {
     size_t begin = 0;
     size_t end = 0;
     bool movable = true;
+    uint32_t definesFrom = 0, definesTo = 0;
+    uint32_t usesFrom = 0, usesTo = 0;
+};
+
+struct TUnits {
+    std::vector<TUnit> units;
     std::vector<uint16_t> defines;
     std::vector<uint16_t> uses;
 };
@@ -118,34 +132,84 @@ std::unique_ptr<TSWFObject> ReadBack(std::span<const uint8_t> body, const TTagSp
     return object;
 }
 
-void CollectIDs(std::span<const uint8_t> body, const TTagSpan& tag, int swfVersion, TUnit& unit) {
+// The IDs the tag defines (unless it stands in a sprite, where it defines nothing) and uses.
+void CollectIDs(std::span<const uint8_t> body, const TTagSpan& tag, int swfVersion, bool inSprite,
+                TUnits& into);
+
+// A sprite's uses are those of the tags of its timeline; only they are read back.
+void CollectSpriteUses(std::span<const uint8_t> body, const TTagSpan& sprite, int swfVersion,
+                       TUnits& into) {
+    constexpr size_t kSpriteHead = 4;  // ID and frame count
+    if (sprite.end - sprite.body < kSpriteHead) {
+        return;
+    }
+    std::vector<TTagSpan> inner;
+    try {
+        inner = TagsIn(body, sprite.body + kSpriteHead, sprite.end);
+    } catch (const SwfError&) {
+        return;  // what a damaged sprite uses is not known
+    }
+    for (const TTagSpan& tag : inner) {
+        if (tag.code != TagCode::DefineSprite) {
+            CollectIDs(body, tag, swfVersion, true, into);
+        }
+    }
+}
+
+void CollectIDs(std::span<const uint8_t> body, const TTagSpan& tag, int swfVersion, bool inSprite,
+                TUnits& into) {
     const TCodeTraits& traits = Traits();
-    if (!traits.defines[tag.code] && !traits.uses[tag.code]) {
+    if (!inSprite && traits.leadingID[tag.code] && tag.end - tag.body >= 2) {
+        into.defines.push_back(static_cast<uint16_t>(body[tag.body] | (body[tag.body + 1] << 8)));
+    }
+    if (tag.code == TagCode::DefineSprite) {
+        CollectSpriteUses(body, tag, swfVersion, into);
+        return;
+    }
+    if (tag.code == TagCode::PlaceObject2) {  // the commonest tag: flags, depth, then the ID
+        constexpr uint8_t kHasCharacter = 0x02;
+        if (tag.end - tag.body >= 5 && (body[tag.body] & kHasCharacter) != 0) {
+            into.uses.push_back(
+                static_cast<uint16_t>(body[tag.body + 3] | (body[tag.body + 4] << 8)));
+        }
+        return;
+    }
+    const std::vector<TFieldVisit>& references = traits.references[tag.code];
+    if (references.empty() && !traits.readDefinitions[tag.code]) {
         return;
     }
     auto object = ReadBack(body, tag, swfVersion);
     if (!object) {
         return;
     }
-    VisitCharacterIDs(CharacterDefinitionFields(), tag.code, *object,
-                      [&](uint16_t& id) { unit.defines.push_back(id); });
-    VisitCharacterIDs(CharacterReferenceFields(), tag.code, *object,
-                      [&](uint16_t& id) { unit.uses.push_back(id); });
+    if (!inSprite && traits.readDefinitions[tag.code]) {
+        VisitCharacterIDs(CharacterDefinitionFields(), tag.code, *object,
+                          [&](uint16_t& id) { into.defines.push_back(id); });
+    }
+    const TCharacterIDVisit use = [&](uint16_t& id) { into.uses.push_back(id); };
+    for (TFieldVisit visit : references) {
+        visit(*object, use);
+    }
 }
 
-TUnit UnitOf(std::span<const uint8_t> body, std::span<const TTagSpan> tags, int swfVersion) {
-    TUnit unit{tags.front().begin, tags.back().end, true, {}, {}};
+void AddUnit(std::span<const uint8_t> body, std::span<const TTagSpan> tags, int swfVersion,
+             TUnits& into) {
+    TUnit unit{tags.front().begin, tags.back().end, true};
+    unit.definesFrom = static_cast<uint32_t>(into.defines.size());
+    unit.usesFrom = static_cast<uint32_t>(into.uses.size());
     for (const TTagSpan& tag : tags) {
         unit.movable = unit.movable && Traits().movable[tag.code];
-        CollectIDs(body, tag, swfVersion, unit);
+        CollectIDs(body, tag, swfVersion, false, into);
     }
-    return unit;
+    unit.definesTo = static_cast<uint32_t>(into.defines.size());
+    unit.usesTo = static_cast<uint32_t>(into.uses.size());
+    into.units.push_back(unit);
 }
 
 // One unit for an object of definitions only; one unit for each tag of any other object.
-std::vector<TUnit> Units(std::span<const uint8_t> body, std::span<const size_t> objectEnds,
-                         int swfVersion) {
-    std::vector<TUnit> units;
+TUnits Units(std::span<const uint8_t> body, std::span<const size_t> objectEnds, int swfVersion) {
+    TUnits units;
+    units.units.reserve(objectEnds.size());
     size_t begin = 0;
     for (size_t end : objectEnds) {
         const std::vector<TTagSpan> tags = TagsIn(body, begin, end);
@@ -156,11 +220,11 @@ std::vector<TUnit> Units(std::span<const uint8_t> body, std::span<const size_t> 
         const bool definitionsOnly = std::ranges::all_of(
             tags, [](const TTagSpan& tag) { return Traits().movable[tag.code]; });
         if (definitionsOnly) {
-            units.push_back(UnitOf(body, tags, swfVersion));
+            AddUnit(body, tags, swfVersion, units);
             continue;
         }
         for (size_t i = 0; i < tags.size(); ++i) {
-            units.push_back(UnitOf(body, std::span(tags).subspan(i, 1), swfVersion));
+            AddUnit(body, std::span(tags).subspan(i, 1), swfVersion, units);
         }
     }
     return units;
@@ -168,40 +232,42 @@ std::vector<TUnit> Units(std::span<const uint8_t> body, std::span<const size_t> 
 
 // The order to write the units in: each as listed, but first the movable units that define what
 // it uses and are not written yet (depth first, without recursion: a chain of sprites can be long).
-std::vector<size_t> WriteOrder(const std::vector<TUnit>& units) {
+std::vector<size_t> WriteOrder(const TUnits& all) {
+    const std::vector<TUnit>& units = all.units;
     std::unordered_map<uint16_t, size_t> definer;
+    definer.reserve(all.defines.size());
     for (size_t u = 0; u < units.size(); ++u) {
-        for (uint16_t id : units[u].defines) {
-            definer.emplace(id, u);
+        for (uint32_t d = units[u].definesFrom; d < units[u].definesTo; ++d) {
+            definer.emplace(all.defines[d], u);
         }
     }
     enum : uint8_t { kWaiting, kOpen, kWritten };
     std::vector<uint8_t> state(units.size(), kWaiting);
     std::vector<size_t> order;
     order.reserve(units.size());
-    std::vector<std::pair<size_t, size_t>> stack;  // unit, next use to look at
+    std::vector<std::pair<size_t, uint32_t>> stack;  // unit, next use to look at
     for (size_t start = 0; start < units.size(); ++start) {
         if (state[start] != kWaiting) {
             continue;
         }
         state[start] = kOpen;
-        stack.emplace_back(start, 0);
+        stack.emplace_back(start, units[start].usesFrom);
         while (!stack.empty()) {
             auto& [unit, next] = stack.back();
-            if (next == units[unit].uses.size()) {
+            if (next == units[unit].usesTo) {
                 order.push_back(unit);
                 state[unit] = kWritten;
                 stack.pop_back();
                 continue;
             }
-            const auto found = definer.find(units[unit].uses[next++]);
+            const auto found = definer.find(all.uses[next++]);
             if (found == definer.end()) {
                 continue;
             }
             const size_t needed = found->second;
             if (state[needed] == kWaiting && units[needed].movable) {
                 state[needed] = kOpen;
-                stack.emplace_back(needed, 0);
+                stack.emplace_back(needed, units[needed].usesFrom);
             }
         }
     }
@@ -212,7 +278,7 @@ std::vector<size_t> WriteOrder(const std::vector<TUnit>& units) {
 
 bool OrderDefinitionsBeforeUse(std::vector<uint8_t>& body, std::span<const size_t> objectEnds,
                                int swfVersion) {
-    const std::vector<TUnit> units = Units(body, objectEnds, swfVersion);
+    const TUnits units = Units(body, objectEnds, swfVersion);
     const std::vector<size_t> order = WriteOrder(units);
     bool inOrder = true;
     for (size_t i = 0; i < order.size() && inOrder; ++i) {
@@ -225,8 +291,9 @@ bool OrderDefinitionsBeforeUse(std::vector<uint8_t>& body, std::span<const size_
     std::vector<uint8_t> ordered;
     ordered.reserve(body.size());
     for (size_t u : order) {
-        ordered.insert(ordered.end(), body.begin() + static_cast<std::ptrdiff_t>(units[u].begin),
-                       body.begin() + static_cast<std::ptrdiff_t>(units[u].end));
+        const TUnit& unit = units.units[u];
+        ordered.insert(ordered.end(), body.begin() + static_cast<std::ptrdiff_t>(unit.begin),
+                       body.begin() + static_cast<std::ptrdiff_t>(unit.end));
     }
     ordered.insert(ordered.end(), body.begin() + static_cast<std::ptrdiff_t>(written), body.end());
     body.assign(ordered.begin(), ordered.end());

@@ -87,13 +87,12 @@ TFlashExternalMovie* AddImported(TFlashMovie& host, std::unique_ptr<TFlashExtern
     const bool asSprite = mode == kImportSprite;
     movie->ImportMode = mode;
     movie->Reader().ReadBody();
-    const uint16_t id = host.CurrentID;
+    // One ID after the imported range stays unused.
+    const uint16_t id = host.TakeCharacterIDs(movie->CountCharacters() + 1 + (asSprite ? 1 : 0));
     movie->SetCharacterID(id);
     if (renumber) {
         movie->Renumber(static_cast<uint16_t>(asSprite ? id + 1 : id));
     }
-    // One ID after the imported range stays unused.
-    host.CurrentID = static_cast<uint16_t>(id + movie->CountCharacters() + 1 + (asSprite ? 1 : 0));
     if (asSprite) {
         host.Sprites.push_back(&movie->CreateVisual(movie->Reader().Header().FrameCount));
     }

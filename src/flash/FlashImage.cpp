@@ -338,7 +338,7 @@ TFlashImage* TFlashMovie::AddImage(const std::string& fileName) {
     if (!fileName.empty()) {
         image->LoadFile(fileName);
     }
-    image->SetCharacterID(CurrentID++);
+    image->SetCharacterID(TakeCharacterIDs(1));
     TFlashImage* added = AddObject(std::move(image));
     Images.push_back(added);
     return added;

@@ -5,6 +5,7 @@
 #include "base/Rounding.h"
 #include "flash/DefinitionOrder.h"
 #include "swf/BitsEngine.h"
+#include "swf/SwfError.h"
 #include "swf/tags/SWFFrameLabel.h"
 #include "swf/tags/SWFFrameTags.h"
 #include "swf/tags/SWFMetadata.h"
@@ -72,6 +73,18 @@ std::ptrdiff_t TFlashMovie::IndexOf(const TBasedSWFObject* object) const {
         }
     }
     return -1;
+}
+
+uint16_t TFlashMovie::TakeCharacterIDs(size_t count) {
+    constexpr size_t kIDs = 0x10000;  // IDs 1 to 65,535
+    const size_t first = CurrentID;
+    if (first == 0 || first + count > kIDs) {
+        throw SwfError("the movie needs more than the 65,535 characters it can hold (" +
+                       std::to_string(first == 0 ? kIDs - 1 : first - 1) + " are taken, " +
+                       std::to_string(count) + " more asked for)");
+    }
+    CurrentID = static_cast<uint16_t>((first + count) % kIDs);
+    return static_cast<uint16_t>(first);
 }
 
 void TFlashMovie::ShowFrame(int count) {
@@ -193,6 +206,24 @@ void TFlashMovie::WriteMovieHead(TBitsEngine& be, int& maxVersion) {
     }
 }
 
+namespace {
+
+// A character that cannot be written names itself in the error.
+void WriteObject(TBasedSWFObject& object, TBitsEngine& be) {
+    try {
+        object.WriteToStream(be);
+    } catch (const SwfError& error) {
+        const auto* character = dynamic_cast<const TFlashIDObject*>(&object);
+        if (character == nullptr) {
+            throw;
+        }
+        throw SwfError("character " + std::to_string(character->CharacterID()) + ": " +
+                       error.what());
+    }
+}
+
+}  // namespace
+
 // Writes every object; returns whether any placement was written.
 bool TFlashMovie::WriteObjects(TBitsEngine& be, int& maxVersion, int& frameCounter,
                                std::vector<size_t>& objectEnds) {
@@ -218,7 +249,7 @@ bool TFlashMovie::WriteObjects(TBitsEngine& be, int& maxVersion, int& frameCount
             }
             frameCounter += builder.FramesAdded();
         }
-        object.WriteToStream(be);
+        WriteObject(object, be);
         objectEnds.push_back(Body().size());
     }
     return hasPlacement;

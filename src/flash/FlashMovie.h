@@ -64,7 +64,7 @@ class TFlashMovie : public TBasedSWFStream {
     T* AddCharacter(Args&&... args) {
         auto object = std::make_unique<T>(std::forward<Args>(args)...);
         object->SetOwner(this);
-        object->SetCharacterID(CurrentID++);
+        object->SetCharacterID(TakeCharacterIDs(1));
         return AddObject(std::move(object));
     }
     // Moves the object at `from` to `to` (the objects between shift by one).
@@ -72,7 +72,11 @@ class TFlashMovie : public TBasedSWFStream {
     // Index of the object in the list, or -1.
     std::ptrdiff_t IndexOf(const TBasedSWFObject* object) const;
 
+    // The next free character ID; 0 once all 65,535 are taken.
     uint16_t CurrentID = 1;
+    // `count` consecutive character IDs from CurrentID on (the first is returned); SwfError when
+    // they would pass 65,535, the largest ID a movie can hold.
+    uint16_t TakeCharacterIDs(size_t count);
     int CurrentFrame() const { return Header().FrameCount - 1; }
 
     // ---- timeline

@@ -1,5 +1,7 @@
 #include "flash/FlashPlaceObject.h"
 
+#include "flash/FlashTwips.h"
+
 #include <memory>
 #include <utility>
 
@@ -63,7 +65,8 @@ void TFlashPlaceObject::SetPosition(int32_t x, int32_t y) {
         return;
     }
     const int32_t factor = Owner() ? Owner()->UnitsFactor() : 1;
-    Matrix().SetTranslate(x * factor, y * factor);
+    Matrix().SetTranslate(UnitsToTwips(x, factor, "a position of"),
+                          UnitsToTwips(y, factor, "a position of"));
 }
 
 void TFlashPlaceObject::SetScale(float scaleX, float scaleY) {

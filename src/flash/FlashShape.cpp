@@ -9,6 +9,7 @@
 #include "base/Rounding.h"
 #include "flash/FlashImage.h"
 #include "flash/FlashMovie.h"
+#include "flash/FlashTwips.h"
 #include "swf/Numeric.h"
 #include "swf/SwfError.h"
 #include "swf/shapes/SWFColorFill.h"
@@ -91,8 +92,8 @@ void TFlashShape::ChangeOwner() {
 }
 
 void TFlashShape::SetBounds(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    const auto twips = [f = int64_t{UnitsFactor()}](int32_t v) {
-        return static_cast<int32_t>(v * f);
+    const auto twips = [f = UnitsFactor()](int32_t v) {
+        return UnitsToTwips(v, f, "a shape edge at");
     };
     bounds_ = TSWFRect(twips(std::min(x1, x2)), twips(std::max(x1, x2)), twips(std::min(y1, y2)),
                        twips(std::max(y1, y2)));

@@ -288,7 +288,7 @@ TFlashSound* TFlashMovie::AddSound(const std::string& fileName) {
     if (!fileName.empty() && std::filesystem::exists(fileName, ignored)) {
         sound->LoadFile(fileName);
     }
-    sound->SetCharacterID(CurrentID++);
+    sound->SetCharacterID(TakeCharacterIDs(1));
     TFlashSound* added = AddObject(std::move(sound));
     Sounds.push_back(added);
     return added;

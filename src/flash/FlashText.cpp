@@ -7,6 +7,7 @@
 
 #include "base/TextEncoding.h"
 #include "flash/FlashMovie.h"
+#include "flash/FlashTwips.h"
 #include "swf/Numeric.h"
 #include "swf/SwfError.h"
 #include "swf/chars/text/SWFDefineEditText.h"
@@ -26,10 +27,13 @@ std::string AsAnsiText(const std::string& text) {
 }
 
 TSWFRect RectInTwips(const TRectI& rect, int factor) {
-    TSWFRect twips;
-    twips.SetRect(TRectLTRB{rect.Left * factor, rect.Top * factor, rect.Right * factor,
-                            rect.Bottom * factor});
-    return twips;
+    const auto twips = [factor](int32_t value) {
+        return UnitsToTwips(value, factor, "a text box edge at");
+    };
+    TSWFRect rectInTwips;
+    rectInTwips.SetRect(
+        TRectLTRB{twips(rect.Left), twips(rect.Top), twips(rect.Right), twips(rect.Bottom)});
+    return rectInTwips;
 }
 
 // How far a text anchored at a point lies left of the point.
@@ -77,11 +81,13 @@ void TFlashText::Assign(const TBasedSWFObject& source) {
 // ---- font and text
 
 void TFlashText::SetText(std::string text) {
+    std::erase(text, '\0');
     text_ = std::move(text);
     TakeGlyphKeys();
 }
 
 void TFlashText::SetWideText(std::string text) {
+    std::erase(text, '\0');
     wideText_ = std::move(text);
     TakeGlyphKeys();
 }

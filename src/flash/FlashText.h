@@ -50,7 +50,8 @@ class TFlashText : public TFlashVisualObject {
     // whose character is not in the font is left out.
     void SetFont(TFlashFont* font) { font_ = font; }
     TFlashFont* Font() const { return font_; }
-    // The 8-bit text (Windows-1252 codes of the UTF-8 text) and the wide text.
+    // The 8-bit text (Windows-1252 codes of the UTF-8 text) and the wide text. NUL characters,
+    // which would end the text inside its tag, are dropped.
     void SetText(std::string text);
     void SetWideText(std::string text);
     const std::string& Text() const { return text_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/MessageText.h"
 #include "project/ProjectError.h"
 
 namespace brv {
@@ -41,7 +42,7 @@ std::optional<std::filesystem::path> MatchEntry(const std::filesystem::path& fol
 }
 
 [[noreturn]] void Refuse(std::string_view what, std::string_view name, const std::string& why) {
-    throw AssetError(std::string(what) + " \"" + std::string(name) + "\"", "refused: " + why);
+    throw AssetError(std::string(what) + " \"" + MessageValue(name) + "\"", "refused: " + why);
 }
 
 bool IsRegularFile(const std::filesystem::path& path) {

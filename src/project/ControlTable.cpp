@@ -1,5 +1,6 @@
 #include "project/ControlTable.h"
 
+#include "base/MessageText.h"
 #include "project/ProjectError.h"
 
 namespace brv {
@@ -24,7 +25,7 @@ size_t TControlTable::Find(std::string_view name) const {
 size_t TControlTable::IndexOf(std::string_view name) const {
     const size_t index = Find(name);
     if (index == npos) {
-        throw ProjectError("unknown project control \"" + std::string(name) + "\"");
+        throw ProjectError("unknown project control \"" + MessageValue(name) + "\"");
     }
     return index;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/FileBytes.h"
+#include "base/MessageText.h"
 #include "project/DatFile.h"
 #include "project/ProjectError.h"
 
@@ -13,7 +14,7 @@ namespace {
 std::string CheckedName(std::string_view name, std::string_view what) {
     if (name.empty() || name.find_first_of("/\\:") != std::string_view::npos || name == "." ||
         name == ".." || name.find('\0') != std::string_view::npos) {
-        throw AssetError(std::string(what) + " \"" + std::string(name) + "\"",
+        throw AssetError(std::string(what) + " \"" + MessageValue(name) + "\"",
                          "refused: not a plain name");
     }
     return std::string(name);
@@ -32,7 +33,7 @@ TEffectMovieFile ReadEffectMovie(const TProgramFolder& folder, std::string_view 
     if (const auto resource = folder.FindAsset(TAssetFolder::Resources, checked + ".swf")) {
         return {*resource, ReadFileBytes(*resource)};
     }
-    throw AssetError("effect movie \"" + checked + "\"",
+    throw AssetError("effect movie \"" + MessageValue(checked) + "\"",
                      "not found as mc_thumb/" + checked + ".swf, mc_thumb/" + checked +
                          ".dat or the program resource resources/" + checked + ".swf in " +
                          folder.Root().string());
@@ -43,7 +44,7 @@ TEffectMovieFile ReadProgramResource(const TProgramFolder& folder, std::string_v
     if (const auto resource = folder.FindAsset(TAssetFolder::Resources, checked + ".swf")) {
         return {*resource, ReadFileBytes(*resource)};
     }
-    throw AssetError("program resource \"" + checked + "\"",
+    throw AssetError("program resource \"" + MessageValue(checked) + "\"",
                      "not found as resources/" + checked + ".swf in " + folder.Root().string());
 }
 

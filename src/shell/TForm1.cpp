@@ -5,13 +5,11 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QFrame>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,9 +20,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QSettings>
-#include <QToolButton>
+#include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <QWebEngineView>
@@ -41,9 +38,16 @@
 #include "project/ProjectWriter.h"
 #include "project/catalogue/EffectCatalogue.h"
 #include "shell/HelpText.h"
+#include "shell/PreviewBackdrop.h"
 #include "shell/StepLabels.h"
+#include "shell/TAboutBox.h"
+#include "shell/TAutosave.h"
 #include "shell/TChangeValues.h"
+#include "shell/TGallerySplitter.h"
+#include "shell/TPublishedSite.h"
+#include "shell/TUserFolders.h"
 #include "shell/dialogs/PropertyDialogs.h"
+#include "shell/gallery/TGalleryView.h"
 #include "site/HtmlEditorView.h"
 #include "site/HtmlTemplates.h"
 #include "site/SitePages.h"
@@ -52,10 +56,6 @@
 namespace brv {
 namespace {
 
-constexpr auto kCaption = "Brivanta Pro v1.1563";
-constexpr int kGalleryHeight = 185;
-constexpr QSize kPanelSize{100, 40};
-constexpr int kPanelPadding = 12;
 constexpr QSize kWaitingPanelSize{441, 241};
 constexpr int kRecentCount = 8;
 constexpr auto kRecentKey = "recentProjects";
@@ -68,14 +68,13 @@ std::filesystem::path ToPath(const QString& path) {
     return std::filesystem::path(path.toStdString());
 }
 
-// Collects the messages of a build; the window shows them once the build is over.
-class TMessageCollector : public TBuildReporter {
-  public:
-    void Report(const std::string& message) override {
-        Messages.append(QString::fromStdString(message));
+QString JoinedMessages(const std::vector<std::string>& messages) {
+    QStringList lines;
+    for (const std::string& message : messages) {
+        lines.append(QString::fromStdString(message));
     }
-    QStringList Messages;
-};
+    return lines.join(u'\n');
+}
 
 // The first project file among dropped files, or an empty text.
 QString DroppedProject(const QMimeData* data) {
@@ -86,21 +85,6 @@ QString DroppedProject(const QMimeData* data) {
         }
     }
     return {};
-}
-
-// Every gallery panel is as wide as the longest caption needs in the panels' bold font.
-QSize GalleryPanelSize() {
-    QFont bold = QApplication::font();
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
-    int width = kPanelSize.width();
-    for (const TGalleryPage& page : GalleryPages()) {
-        for (const TGalleryItem& item : page.Items) {
-            const QString caption = QString::fromUtf8(item.Caption.data(), item.Caption.size());
-            width = std::max(width, metrics.horizontalAdvance(caption) + kPanelPadding);
-        }
-    }
-    return {width, kPanelSize.height()};
 }
 
 QPushButton* NamedButton(const char* name, const QString& caption, QWidget* parent) {
@@ -125,7 +109,9 @@ TForm1::TForm1(const TProgramFolder& folder, QWidget* parent)
       DialogRunner(ExecutePropertyDialog),
       folder_(folder),
       random_(0),
-      undo_(new QUndoStack(this)) {
+      environment_(std::make_unique<TBuildEnvironment>(folder_, buildMessages_)),
+      undo_(new QUndoStack(this)),
+      autosave_(new TAutosave(TAutosave::DefaultFolder(), this)) {
     setObjectName(QStringLiteral("TForm1"));
     setAcceptDrops(true);
     folder_.EnsureTempFolder();
@@ -137,24 +123,32 @@ TForm1::TForm1(const TProgramFolder& folder, QWidget* parent)
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(2, 2, 2, 2);
-    auto* galleryRow = new QHBoxLayout;
-    galleryRow->addWidget(BuildGallery(), 1);
-    showsamplebutton_ = NamedButton("showsamplebutton", QStringLiteral("Hide Samples"), central);
-    galleryRow->addWidget(showsamplebutton_, 0, Qt::AlignTop);
-    layout->addLayout(galleryRow);
     suipagecontrol1_ = new QTabWidget(central);
     suipagecontrol1_->setObjectName(QStringLiteral("suipagecontrol1"));
     suipagecontrol1_->addTab(editorPage_, QStringLiteral("Flash Editor"));
     suipagecontrol1_->addTab(BuildHtmlEditor(), QStringLiteral("Html Editor"));
-    layout->addWidget(suipagecontrol1_, 1);
+    splitter_ = new TGallerySplitter(BuildGallery(), suipagecontrol1_, central);
+    layout->addWidget(splitter_, 1);
     setCentralWidget(central);
     BuildWaitingPanel();
     BuildMenu();
+    // The gallery's button stays at the right of the menu bar, where it is seen with the gallery
+    // hidden too.
+    showsamplebutton_ = NamedButton("showsamplebutton", QStringLiteral("Hide Samples"), this);
+    showsamplebutton_->setToolTip(QStringLiteral("Show or hide the gallery of templates"));
+    menuBar()->setCornerWidget(showsamplebutton_);
+    connect(splitter_, &TGallerySplitter::GalleryShownChanged, this, &TForm1::SamplesShown);
 
     ConnectEditorPage();
     connect(showsamplebutton_, &QPushButton::clicked, this, &TForm1::ShowSamples1Click);
     connect(suipagecontrol1_, &QTabWidget::currentChanged, this, &TForm1::ShowEditorPage);
     connect(undo_, &QUndoStack::cleanChanged, this, &TForm1::UpdateCaption);
+    connect(autosave_, &TAutosave::Due, this, &TForm1::AutosaveNow);
+    connect(undo_, &QUndoStack::cleanChanged, autosave_, [this](bool clean) {
+        if (clean) {
+            autosave_->Remove();  // nothing is left unsaved
+        }
+    });
     resize(1002, 723);
     UpdateCaption();
 }
@@ -164,100 +158,103 @@ TForm1::~TForm1() = default;
 // ---- layout ------------------------------------------------------------------------------------
 
 void TForm1::BuildMenu() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    const auto add = [this](QMenu* menu, const char* name, const QString& text, auto slot,
-                            QKeySequence shortcut = {}) {
-        QAction* action = menu->addAction(text);
+    // Every command has a mnemonic in its menu and a tooltip that says what it does.
+    const auto menu = [this](const QString& title) {
+        QMenu* added = menuBar()->addMenu(title);
+        added->setToolTipsVisible(true);
+        return added;
+    };
+    const auto add = [this](QMenu* into, const char* name, const QString& text, const QString& tip,
+                            auto slot, QKeySequence shortcut = {}) {
+        QAction* action = into->addAction(text);
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcut(shortcut);
+        action->setToolTip(tip);
+        action->setStatusTip(tip);
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    add(file, "LoadProject1", QStringLiteral("Load Project"), &TForm1::LoadProjectDialog,
+    QMenu* file = menu(QStringLiteral("&File"));
+    add(file, "NewProject1", QStringLiteral("&New Project"),
+        QStringLiteral("Start a new project with the default settings"), &TForm1::NewProject,
+        QKeySequence::New);
+    add(file, "LoadProject1", QStringLiteral("&Load Project..."),
+        QStringLiteral("Open a saved project (.fls)"), &TForm1::LoadProjectDialog,
         QKeySequence::Open);
-    add(file, "SaveProject1", QStringLiteral("Save Project"), &TForm1::SaveProjectCommand,
+    add(file, "SaveProject1", QStringLiteral("&Save Project"),
+        QStringLiteral("Save the project to its file"), &TForm1::SaveProjectCommand,
         QKeySequence::Save);
-    add(file, "SaveProjectAs1", QStringLiteral("Save Project As..."), &TForm1::SaveProjectAsDialog,
-        QKeySequence::SaveAs);
-    recentMenu_ = file->addMenu(QStringLiteral("Recent Projects"));
+    add(file, "SaveProjectAs1", QStringLiteral("Save Project &As..."),
+        QStringLiteral("Save the project to a new file"), &TForm1::SaveProjectAsDialog,
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    recentMenu_ = file->addMenu(QStringLiteral("&Recent Projects"));
     recentMenu_->setObjectName(QStringLiteral("RecentProjects1"));
+    recentMenu_->setToolTipsVisible(true);
     file->addSeparator();
-    add(file, "SaveHTMLFlash1", QStringLiteral("Save HTML/Flash"), &TForm1::PublicbuttonClick);
+    add(file, "SaveHTMLFlash1", QStringLiteral("Save &HTML/Flash..."),
+        QStringLiteral("Publish the movie and its web pages into a folder"),
+        &TForm1::PublicbuttonClick);
+    OpenInBrowser1_ = add(file, "OpenInBrowser1", QStringLiteral("Open in &Browser"),
+                          QStringLiteral("Show the published index.html in the web browser"),
+                          &TForm1::OpenInBrowser);
+    OpenInBrowser1_->setEnabled(false);
     file->addSeparator();
-    add(file, "Exit1", QStringLiteral("Exit"), &QWidget::close, QKeySequence::Quit);
+    add(file, "Exit1", QStringLiteral("E&xit"), QStringLiteral("Close Brivanta"), &QWidget::close,
+        QKeySequence::Quit);
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    QAction* undo = undo_->createUndoAction(this, QStringLiteral("Undo"));
-    undo->setShortcut(QKeySequence::Undo);
+    QMenu* edit = menu(QStringLiteral("&Edit"));
+    QAction* undo = undo_->createUndoAction(this, QStringLiteral("&Undo"));
     undo->setObjectName(QStringLiteral("Undo1"));
-    QAction* redo = undo_->createRedoAction(this, QStringLiteral("Redo"));
+    undo->setShortcut(QKeySequence::Undo);
+    undo->setToolTip(QStringLiteral("Take back the last change"));
+    QAction* redo = undo_->createRedoAction(this, QStringLiteral("&Redo"));
     redo->setObjectName(QStringLiteral("Redo1"));
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    redo->setToolTip(QStringLiteral("Make the change that was taken back again"));
     edit->addAction(undo);
     edit->addAction(redo);
 
-    QMenu* make = menuBar()->addMenu(QStringLiteral("Make"));
-    add(make, "ProjectMake1", QStringLiteral("Rebuild Project"), &TForm1::MakeButtonClick,
+    QMenu* make = menu(QStringLiteral("&Make"));
+    add(make, "ProjectMake1", QStringLiteral("&Rebuild Project"),
+        QStringLiteral("Build the movie again and show it"), &TForm1::MakeButtonClick,
         QKeySequence(Qt::Key_F5));
 
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    HTMLEditor1_ = add(view, "HTMLEditor1", QStringLiteral("HTML Editor"),
+    QMenu* view = menu(QStringLiteral("&View"));
+    HTMLEditor1_ = add(view, "HTMLEditor1", QStringLiteral("&HTML Editor"),
+                       QStringLiteral("Show the web pages of the site"),
                        [this] { suipagecontrol1_->setCurrentIndex(1); });
-    FlashEditor1_ = add(view, "FlashEditor1", QStringLiteral("Flash Editor"),
+    FlashEditor1_ = add(view, "FlashEditor1", QStringLiteral("&Flash Editor"),
+                        QStringLiteral("Show the movie and its effects"),
                         [this] { suipagecontrol1_->setCurrentIndex(0); });
     HTMLEditor1_->setCheckable(true);
     FlashEditor1_->setCheckable(true);
     FlashEditor1_->setChecked(true);
     view->addSeparator();
     ShowSamples1_ =
-        add(view, "ShowSamples1", QStringLiteral("Show Samples"), &TForm1::ShowSamples1Click);
+        add(view, "ShowSamples1", QStringLiteral("Show &Samples"),
+            QStringLiteral("Show or hide the gallery of templates"), &TForm1::ShowSamples1Click);
     ShowSamples1_->setCheckable(true);
     ShowSamples1_->setChecked(true);
     // The menu toggles the tick itself before the handler reads it: undo that, the handler decides.
     connect(ShowSamples1_, &QAction::triggered, this,
-            [this](bool) { ShowSamples1_->setChecked(suiPageControl2_->isVisible()); });
+            [this](bool) { ShowSamples1_->setChecked(GalleryShown()); });
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-    add(help, "gude1", QStringLiteral("User Guide"), &TForm1::gude1Click);
+    QMenu* help = menu(QStringLiteral("&Help"));
+    add(help, "gude1", QStringLiteral("&User Guide"),
+        QStringLiteral("Show the gallery's Help page"), &TForm1::gude1Click);
+    add(help, "About1", QStringLiteral("&About Brivanta"),
+        QStringLiteral("The version and the licences of the libraries Brivanta ships"),
+        [this] { ShowAboutBox(this); });
     RefreshRecentMenu();
 }
 
 QWidget* TForm1::BuildGallery() {
-    suiPageControl2_ = new QTabWidget;
-    suiPageControl2_->setObjectName(QStringLiteral("suiPageControl2"));
-    suiPageControl2_->setFixedHeight(kGalleryHeight);
-    suiPageControl2_->setStyleSheet(
-        QStringLiteral("QToolButton { font-weight: bold; color: #0000ff; background: #e8ecf4;"
-                       " border: 1px solid #9aa4b8; } QToolButton:hover { background: #fff6d0; }"));
-    const QSize panelSize = GalleryPanelSize();
-    int panelNumber = 0;
-    for (const TGalleryPage& page : GalleryPages()) {
-        auto* panels = new QWidget;
-        auto* grid = new QGridLayout(panels);
-        grid->setSpacing(4);
-        grid->setContentsMargins(4, 4, 4, 4);
-        constexpr int kColumns = 8;
-        int cell = 0;
-        for (const TGalleryItem& item : page.Items) {
-            auto* panel = new QToolButton(panels);
-            panel->setObjectName(QStringLiteral("suiImagePanel%1").arg(++panelNumber));
-            panel->setText(QString::fromUtf8(item.Caption.data(), item.Caption.size()));
-            panel->setFixedSize(panelSize);
-            panel->setCursor(Qt::PointingHandCursor);
-            const QString name = QString::fromStdString(GalleryTemplateName(item));
-            panel->setProperty("templateName", name);
-            connect(panel, &QToolButton::clicked, this, [this, name] { LoadTemplate(name); });
-            grid->addWidget(panel, cell / kColumns, cell % kColumns);
-            ++cell;
-        }
-        grid->setRowStretch(grid->rowCount(), 1);
-        grid->setColumnStretch(kColumns, 1);
-        auto* scroll = new QScrollArea;
-        scroll->setWidget(panels);
-        scroll->setWidgetResizable(true);
-        suiPageControl2_->addTab(scroll, QString::fromUtf8(page.Title.data(), page.Title.size()));
-    }
+    gallery_ = new TGalleryView(folder_);
+    suiPageControl2_ = gallery_;
+    // A pick replaces the project: it asks about unsaved work first.
+    connect(gallery_, &TGalleryView::TemplatePicked, this,
+            [this](const QString& name) { OpenTemplate(name); });
     auto* help = new QPlainTextEdit(UsageHelpText());
     help->setObjectName(QStringLiteral("helpmemo"));
     help->setReadOnly(true);
@@ -274,6 +271,7 @@ QWidget* TForm1::BuildHtmlEditor() {
     panel->setFixedWidth(260);
     auto* side = new QVBoxLayout(panel);
     QPushButton* topics = NamedButton("suiButton15", QStringLiteral("Edit Topic/Memo"), panel);
+    topics->setToolTip(QStringLiteral("Edit the titles and texts of the topics on the web pages"));
     connect(topics, &QPushButton::clicked, this,
             [this] { ExecuteDialog("Thtmltopiceditform", -1); });
     side->addWidget(topics);
@@ -290,6 +288,7 @@ QWidget* TForm1::BuildHtmlEditor() {
         ShowEditorPage(1);
     });
     QPushButton* pages = NamedButton("suiButton28", QStringLiteral("Add/Remove Page"), panel);
+    pages->setToolTip(QStringLiteral("Choose which buttons of the movie have a web page"));
     connect(pages, &QPushButton::clicked, this, [this] { ExecuteDialog("Tbuttonform", 0); });
     side->addWidget(pages);
     HtmlTemplateid_ = new QListWidget;
@@ -389,24 +388,32 @@ void TForm1::RunStartup() {
     }
     HideWaiting();
     startupDone_ = true;
+    gallery_->LoadPictures();
     emit Ready();
 }
 
 // ---- commands ----------------------------------------------------------------------------------
 
 void TForm1::ShowSamples1Click() {
-    const bool show = !suiPageControl2_->isVisible();
-    suiPageControl2_->setVisible(show);
+    const bool show = !GalleryShown();
+    splitter_->ShowGallery(show);
+    SamplesShown(show);
+}
+
+void TForm1::SamplesShown(bool show) {
     ShowSamples1_->setChecked(show);
     showsamplebutton_->setText(show ? QStringLiteral("Hide Samples")
                                     : QStringLiteral("Show Samples"));
 }
 
+bool TForm1::GalleryShown() const {
+    return splitter_->GalleryShown();
+}
+
 void TForm1::gude1Click() {
-    suiPageControl2_->show();
+    splitter_->ShowGallery(true);
     suiPageControl2_->setCurrentIndex(suiPageControl2_->count() - 1);
-    ShowSamples1_->setChecked(true);
-    showsamplebutton_->setText(QStringLiteral("Hide Samples"));
+    SamplesShown(true);
 }
 
 void TForm1::ExecuteDialog(const char* dialog, int page) {
@@ -421,33 +428,36 @@ bool TForm1::MakeButtonClick() {
         return false;
     }
     building_ = true;
+    AutosaveNow();
     editorPage_->BuildStarted();
     ShowWaiting(QStringLiteral("Building SWF"));
-    TMessageCollector reporter;
-    TBuildEnvironment environment(folder_, reporter);
-    environment.MovieClipCaption = [](int slot, int32_t index) {
-        return std::string(EffectCaption(slot, index));
-    };
+    std::vector<std::string>& messages = buildMessages_.Messages;
+    messages.clear();
     TBuildResult result;
     try {
         random_ = TRandomSource(static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch()));
-        result = brv::MakeButtonClick(project_, environment, state_, random_);
+        result = brv::MakeButtonClick(project_, *environment_, state_, random_);
     } catch (const std::exception& e) {
-        reporter.Messages.append(QString::fromUtf8(e.what()));
+        messages.push_back(e.what());
         result.Succeeded = false;
     }
     HideWaiting();
     building_ = false;
-    if (!reporter.Messages.isEmpty()) {
+    if (!messages.empty() && result.Succeeded && quietWarnings_) {
+        qWarning("%s",
+                 qPrintable(JoinedMessages(messages)));  // the opening design's, not asked for
+    } else if (!messages.empty()) {
         ShowError(result.Succeeded ? QStringLiteral("The movie was built with warnings.")
                                    : QStringLiteral("The movie could not be built."),
-                  reporter.Messages.join(u'\n'));
+                  JoinedMessages(messages));
     }
     editorPage_->BuildFinished(result.Succeeded, result.LayerList);
     if (result.Succeeded) {
         FlashPlayer_->BackgroundColor(0);
+        // A transparent movie is seen over what its published page shows behind it.
+        FlashPlayer_->SetBackdrop(PublishedBackdrop(folder_, project_));
         FlashPlayer_->Movie(FromPath(result.MovieFile));
-        RegeneratePages(environment);
+        RegeneratePages(*environment_);
     }
     emit Rebuilt(result.Succeeded);
     return result.Succeeded;
@@ -480,9 +490,9 @@ void TForm1::SelectPageTemplate(int item) {
 }
 
 void TForm1::PublicbuttonClick() {
-    const QString movie = QFileDialog::getSaveFileName(this, QStringLiteral("Save HTML/Flash"),
-                                                       QStringLiteral("movie.swf"),
-                                                       QStringLiteral("Flash movie (*.swf)"));
+    const QString movie =
+        SaveUserFile(this, TUserFileKind::Sites, QStringLiteral("Save HTML/Flash"),
+                     QStringLiteral("movie.swf"), QStringLiteral("Flash movie (*.swf)"));
     if (movie.isEmpty()) {
         return;
     }
@@ -490,13 +500,21 @@ void TForm1::PublicbuttonClick() {
         TPublishOptions options;
         options.MovieFile = ToPath(movie);
         const TPublishResult result = PublishSite(project_, folder_, options);
-        QMessageBox::information(this, QStringLiteral("Brivanta"),
-                                 QStringLiteral("%1 files written to %2.")
-                                     .arg(result.Files.size())
-                                     .arg(QFileInfo(movie).absolutePath()));
+        publishedIndex_ = QFileInfo(movie).absoluteDir().filePath(QStringLiteral("index.html"));
+        OpenInBrowser1_->setEnabled(true);
+        if (AskOpenPublishedSite(this, static_cast<int>(result.Files.size()),
+                                 QFileInfo(movie).absolutePath())) {
+            OpenInBrowser();
+        }
     } catch (const std::exception& e) {
         ShowError(QStringLiteral("The site could not be published as %1.").arg(movie),
                   QString::fromUtf8(e.what()));
+    }
+}
+
+void TForm1::OpenInBrowser() {
+    if (!publishedIndex_.isEmpty()) {
+        OpenInSystemBrowser(this, publishedIndex_);
     }
 }
 
@@ -516,7 +534,8 @@ void TForm1::displayzoomChange(int item) {
         QStringLiteral("The zoom could not be changed."));
 }
 
-bool TForm1::LoadInto(const std::filesystem::path& file, const QString& stepText) {
+bool TForm1::LoadInto(const std::filesystem::path& file, const QString& stepText,
+                      const TProjectBinding& binding) {
     // The user's work survives a failed load: the project is given back as it was.
     return ChangeProject(
         stepText,
@@ -526,25 +545,25 @@ bool TForm1::LoadInto(const std::filesystem::path& file, const QString& stepText
             LoadProject(project, file, folder_, options);
             return true;
         },
-        QStringLiteral("The project %1 could not be loaded.").arg(FromPath(file)));
+        QStringLiteral("The project %1 could not be loaded.").arg(FromPath(file)), -1, binding);
 }
 
 bool TForm1::LoadTemplate(const QString& templateName) {
     const auto file =
         folder_.Folder(TAssetFolder::DefaultTemplate) / (templateName.toStdString() + ".fls");
-    if (!LoadInto(file, QStringLiteral("Template %1").arg(templateName))) {
+    // A template is a starting point: saving asks for a new file rather than overwrite it. Nothing
+    // of the user's is unsaved until it is changed, so a second pick asks nothing.
+    if (!LoadInto(file, QStringLiteral("Template %1").arg(templateName),
+                  {QString(), templateName + QStringLiteral(".fls")})) {
         return false;
     }
-    // A template is a starting point: saving asks for a new file rather than overwrite it.
-    currentFile_.clear();
-    projectName_ = templateName + QStringLiteral(".fls");
-    UpdateCaption();
+    undo_->setClean();
     return true;
 }
 
 bool TForm1::LoadProjectFile(const QString& fileName) {
-    if (!LoadInto(ToPath(fileName),
-                  QStringLiteral("Load %1").arg(QFileInfo(fileName).fileName()))) {
+    if (!LoadInto(ToPath(fileName), QStringLiteral("Load %1").arg(QFileInfo(fileName).fileName()),
+                  {QFileInfo(fileName).absoluteFilePath(), QFileInfo(fileName).fileName()})) {
         return false;
     }
     BindToFile(fileName);
@@ -564,8 +583,11 @@ bool TForm1::SaveProjectFile(const QString& fileName) {
 }
 
 void TForm1::LoadProjectDialog() {
-    const QString file = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Load Project"), QString(), QStringLiteral("Projects (*.fls)"));
+    if (!MayReplaceProject()) {
+        return;
+    }
+    const QString file = OpenUserFile(this, TUserFileKind::Projects, QStringLiteral("Load Project"),
+                                      QStringLiteral("Projects (*.fls)"));
     if (!file.isEmpty()) {
         LoadProjectFile(file);
     }
@@ -576,8 +598,8 @@ bool TForm1::SaveProjectCommand() {
 }
 
 bool TForm1::SaveProjectAsDialog() {
-    QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Save Project"), projectName_,
-                                                QStringLiteral("Projects (*.fls)"));
+    QString file = SaveUserFile(this, TUserFileKind::Projects, QStringLiteral("Save Project"),
+                                projectName_, QStringLiteral("Projects (*.fls)"));
     if (file.isEmpty()) {
         return false;
     }
@@ -619,7 +641,7 @@ void TForm1::RefreshRecentMenu() {
     for (qsizetype i = 0; i < recent.size(); ++i) {
         const QString file = recent[i];
         QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(file));
-        connect(action, &QAction::triggered, this, [this, file] { LoadProjectFile(file); });
+        connect(action, &QAction::triggered, this, [this, file] { OpenProject(file); });
     }
     recentMenu_->setEnabled(!recent.isEmpty());
 }
@@ -630,7 +652,7 @@ bool TForm1::Modified() const {
 
 void TForm1::UpdateCaption() {
     const QString name = projectName_.isEmpty() ? QStringLiteral("Untitled") : projectName_;
-    setWindowTitle(QStringLiteral("%1 - %2[*]").arg(QString::fromLatin1(kCaption), name));
+    setWindowTitle(QStringLiteral("%1 - %2[*]").arg(QString::fromLatin1(kProductCaption), name));
     setWindowModified(Modified());
 }
 
@@ -644,20 +666,7 @@ void TForm1::ShowError(const QString& what, const QString& detail) {
 // ---- window events -----------------------------------------------------------------------------
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (!Modified()) {
-        event->accept();
-        return;
-    }
-    const auto answer = QMessageBox::question(
-        this, QStringLiteral("Brivanta"),
-        QStringLiteral("The project %1 has unsaved changes. Save them?")
-            .arg(projectName_.isEmpty() ? QStringLiteral("Untitled") : projectName_),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    if (answer == QMessageBox::Discard || (answer == QMessageBox::Save && SaveProjectCommand())) {
-        event->accept();
-    } else {
-        event->ignore();
-    }
+    event->setAccepted(MayReplaceProject());
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
@@ -676,7 +685,8 @@ void TForm1::dropEvent(QDropEvent* event) {
     const QString file = DroppedProject(event->mimeData());
     if (!file.isEmpty()) {
         event->acceptProposedAction();
-        LoadProjectFile(file);
+        // The question about unsaved work comes after the drop is over, not inside it.
+        QTimer::singleShot(0, this, [this, file] { OpenProject(file); });
     }
 }
 

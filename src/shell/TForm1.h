@@ -10,12 +10,15 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string_view>
 
+#include "compose/BuildReporter.h"
 #include "compose/BuildState.h"
 #include "compose/RandomSource.h"
 #include "project/ProgramFolder.h"
 #include "project/Project.h"
+#include "shell/TLoadStep.h"
 #include "shell/TPickerImages.h"
 
 class QAction;
@@ -34,9 +37,15 @@ class QWebEngineView;
 
 namespace brv {
 
+class TAutosave;
 class TFlashEditorPage;
+class TGallerySplitter;
+class TGalleryView;
 class TShockwaveFlashEx;
 struct TBuildEnvironment;
+
+// The template the window opens with: the first of the gallery's first page.
+QString FirstDesignName();
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -52,6 +61,22 @@ class TForm1 : public QMainWindow {
     bool LoadProjectFile(const QString& fileName);
     bool SaveProjectFile(const QString& fileName);
     bool LoadTemplate(const QString& templateName);
+    // Asks to save a modified project before something replaces it (Save, Discard, Cancel); true
+    // when the caller may go on. Every command that replaces the project asks through it.
+    bool MayReplaceProject();
+    // The commands that replace the project, each asking first: a file (Load Project, a recent or
+    // dropped file), a gallery pick, New Project (the form defaults).
+    bool OpenProject(const QString& fileName);
+    bool OpenTemplate(const QString& templateName);
+    bool NewProject();
+    // At start: offers back the autosave of a session that did not end cleanly; true when the
+    // project was restored.
+    bool OfferRecovery();
+    TAutosave& Autosave() { return *autosave_; }
+    // At start, when nothing was opened: loads and plays the first template of the gallery's
+    // first page without an undo step and without marking the project modified. False when
+    // there is no such template or it does not load.
+    bool ShowFirstDesign();
     // The rebuild command: true when temp.swf was written and handed to the player.
     bool MakeButtonClick();
     // Opens a dialog by its name on a page and records its changes as one step.
@@ -94,6 +119,8 @@ class TForm1 : public QMainWindow {
     void ShowWaiting(const QString& caption);
     void HideWaiting();
     void ShowSamples1Click();
+    void SamplesShown(bool shown);
+    bool GalleryShown() const;
     void gude1Click();
     void LoadProjectDialog();
     bool SaveProjectCommand();
@@ -105,37 +132,51 @@ class TForm1 : public QMainWindow {
     void UpdateCaption();
     void ShowError(const QString& what, const QString& detail);
     // Loads into the project and records the change as one step; restores the project on failure.
-    bool LoadInto(const std::filesystem::path& file, const QString& stepText);
+    bool LoadInto(const std::filesystem::path& file, const QString& stepText,
+                  const TProjectBinding& binding);
     // The one way to change the project. `change` works on the project and returns false when
     // it was given up (a dialog's Cancel). Otherwise the values it altered become one undo step
     // named `label` (steps of one mergeId >= 0 merge, as the key presses of one nudge) and the
     // movie is rebuilt. A change that throws leaves the project as it was and shows `failure`
-    // with the reason. True when the change ran.
+    // with the reason. True when the change ran. With a `binding` (a load, New, a restore) the
+    // step also binds the project to that file, and its undo gives back the file it had.
     using TProjectChange = std::function<bool(TProject&)>;
     bool ChangeProject(const QString& label, const TProjectChange& change, const QString& failure,
-                       int mergeId = -1);
+                       int mergeId = -1, const std::optional<TProjectBinding>& binding = {});
+    TProjectBinding Binding() const { return {currentFile_, projectName_}; }
+    void Bind(const TProjectBinding& binding);
+    void AutosaveNow();
     void displayzoomChange(int item);
     QWebEngineView* Browser();
     void RegeneratePages(const TBuildEnvironment& environment);
     void SelectPageTemplate(int item);
     void PublicbuttonClick();
+    void OpenInBrowser();
 
     TProgramFolder folder_;
     TProject project_;
     TBuildState state_;
     TRandomSource random_;
+    // The environment of every rebuild lives as long as the window, so that its photo cache and
+    // font engine stay warm; its reporter collects the messages of one build at a time.
+    TCollectingReporter buildMessages_;
+    std::unique_ptr<TBuildEnvironment> environment_;
     TPickerImages pickers_;
     std::shared_ptr<std::atomic<int>> pickerPercent_;
     std::future<TPickerPictures> pickerRead_;
     QUndoStack* undo_;
+    TAutosave* autosave_;
+    bool autosaveFailed_ = false;
     QString currentFile_;
     QString projectName_;
     bool startupDone_ = false;
     bool building_ = false;
+    bool quietWarnings_ = false;  // the opening design's build tells its warnings on stderr only
 
     TFlashEditorPage* editorPage_ = nullptr;
     TShockwaveFlashEx* FlashPlayer_ = nullptr;
     QTabWidget* suiPageControl2_ = nullptr;  // the gallery
+    TGalleryView* gallery_ = nullptr;
     QTabWidget* suipagecontrol1_ = nullptr;  // Flash Editor / Html Editor
     QPushButton* showsamplebutton_ = nullptr;
     QFrame* flashplayerbuliding_ = nullptr;
@@ -146,6 +187,9 @@ class TForm1 : public QMainWindow {
     QLabel* WebLink_ = nullptr;
     QVBoxLayout* browserBox_ = nullptr;
     QAction* ShowSamples1_ = nullptr;
+    QAction* OpenInBrowser1_ = nullptr;
+    TGallerySplitter* splitter_ = nullptr;
+    QString publishedIndex_;  // the index.html of the last published site
     QAction* FlashEditor1_ = nullptr;
     QAction* HTMLEditor1_ = nullptr;
     QMenu* recentMenu_ = nullptr;

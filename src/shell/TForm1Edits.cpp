@@ -8,11 +8,13 @@
 #include "editor/TShockwaveFlashEx.h"
 #include "shell/TChangeValues.h"
 #include "shell/TForm1.h"
+#include "shell/TLoadStep.h"
 
 namespace brv {
 
 bool TForm1::ChangeProject(const QString& label, const TProjectChange& change,
-                           const QString& failure, int mergeId) {
+                           const QString& failure, int mergeId,
+                           const std::optional<TProjectBinding>& binding) {
     const TProject before = project_;
     try {
         if (!change(project_)) {
@@ -24,10 +26,14 @@ bool TForm1::ChangeProject(const QString& label, const TProjectChange& change,
         ShowError(failure, QString::fromUtf8(e.what()));
         return false;
     }
-    std::vector<TValueChange> changes = TChangeValues::Difference(before, project_);
-    if (!changes.empty()) {
-        undo_->push(new TChangeValues(
-            project_, std::move(changes), label, [this] { MakeButtonClick(); }, mergeId));
+    auto step = std::make_unique<TChangeValues>(
+        project_, TChangeValues::Difference(before, project_), label, [this] { MakeButtonClick(); },
+        mergeId);
+    if (binding && *binding != Binding()) {
+        undo_->push(new TLoadStep(std::move(step), Binding(), *binding,
+                                  [this](const TProjectBinding& to) { Bind(to); }));
+    } else if (!step->Changes().empty()) {
+        undo_->push(step.release());
     }
     MakeButtonClick();
     return true;

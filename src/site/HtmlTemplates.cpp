@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/MessageText.h"
 #include "project/AssetPath.h"
 #include "project/ProjectError.h"
 #include "site/SitePage.h"
@@ -40,7 +41,7 @@ std::optional<int> HtmlTemplateItem(std::string_view name) {
 void CheckTemplateName(std::string_view name) {
     if (name.empty() || name == "." || name == ".." ||
         std::any_of(name.begin(), name.end(), IsRefusedCharacter)) {
-        throw AssetError("template \"" + std::string(name) + "\"",
+        throw AssetError("template \"" + MessageValue(name) + "\"",
                          "refused: a template is a folder name inside mc_thumb/html");
     }
 }

@@ -49,6 +49,29 @@ std::string PageTextOf(int page, const TPageMemoFields& fields) {
     return text;
 }
 
+std::string WithPagePart(std::string_view text, int page, int topic, TPagePart part,
+                         std::string_view value) {
+    const bool title = part == TPagePart::Title;
+    const std::string open = title ? TopicOpenTag(page, topic) : MemoOpenTag(page, topic);
+    const std::string close = title ? TopicCloseTag(page, topic) : MemoCloseTag(page, topic);
+    const size_t openAt = text.find(open);
+    const size_t closeAt = text.find(close);
+    std::string result(text);
+    if (openAt != std::string_view::npos && closeAt != std::string_view::npos &&
+        openAt + open.size() <= closeAt) {
+        const size_t start = openAt + open.size();
+        return result.replace(start, closeAt - start, value);
+    }
+    // The line break the text already uses; the format's CR LF when it has none.
+    const bool bareLineFeeds =
+        text.find('\n') != std::string_view::npos && text.find("\r\n") == std::string_view::npos;
+    const std::string_view lineBreak = bareLineFeeds ? "\n" : "\r\n";
+    if (!text.empty()) {
+        result += lineBreak;
+    }
+    return result + open + std::string(value) + close;
+}
+
 std::string_view PageMemoTopicControl(int topic) {
     return kTopicControls.at(static_cast<size_t>(topic - 1));
 }

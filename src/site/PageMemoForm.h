@@ -21,6 +21,13 @@ TPageMemoFields PageMemoFields(int page, std::string_view text);
 // The page text of the fields: title k and memo k for k = 1 to 5, each part on its own line.
 std::string PageTextOf(int page, const TPageMemoFields& fields);
 
+// Page N's text with the title (or the memo) of topic k set to `value`. Only the text between that
+// part's tags changes; everything else stays as it is stored, byte for byte. A part that the text
+// lacks is added at its end, on a line of its own.
+enum class TPagePart { Title, Memo };
+std::string WithPagePart(std::string_view text, int page, int topic, TPagePart part,
+                         std::string_view value);
+
 // The dialog's controls in the project model (topic1 ... Topic5, memo1 ... Memo5 of
 // Tpagememoform), so that the dialog binds them by name like every other dialog.
 std::string_view PageMemoTopicControl(int topic);

@@ -158,7 +158,8 @@ void PlaceBackgroundEffect(TFlashMovie& movie, const TImportedEffect& effect,
     if (right > kWidestEffect) {
         const float scale = static_cast<float>(kWidestEffect) / static_cast<float>(right);
         place->SetScale(scale, scale);
-        bottom = bottom * kWidestEffect / right;
+        // In 64 bits: the effect's frame comes from its file and may be of any size.
+        bottom = static_cast<int32_t>(int64_t{bottom} * kWidestEffect / right);
         right = kWidestEffect;
     }
     place->SetPosition((boxWidth - right) / 4, (boxHeight - bottom) / 2);

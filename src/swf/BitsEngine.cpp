@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <string>
 
 #include "swf/SWFColor.h"
 #include "swf/SWFColorTransform.h"
@@ -15,6 +16,22 @@ namespace brv {
 namespace {
 // The widest field that a 5-bit count announces (RECT and MATRIX).
 constexpr int kMaxFieldBits = 31;
+
+// The bit count of a group of RECT or MATRIX fields; values that need more bits than a 5-bit count
+// announces throw SwfError naming the record and the values.
+int CountedFieldBits(std::initializer_list<int32_t> values, const char* what) {
+    const int bits = GetSBitsCountFor(values, kMaxFieldBits);
+    if (bits > kMaxFieldBits) {
+        std::string list;
+        for (int32_t value : values) {
+            list += (list.empty() ? "" : ", ") + std::to_string(value);
+        }
+        throw SwfError(std::string(what) + " (" + list + ") needs " + std::to_string(bits) +
+                       " bits, more than the " + std::to_string(kMaxFieldBits) +
+                       " that its bit-count field can announce");
+    }
+    return bits;
+}
 
 uint8_t ColorByte(uint32_t color, int index) {
     return static_cast<uint8_t>(color >> (8 * index));
@@ -59,6 +76,11 @@ void TBitsEngine::WriteRGBA(uint32_t color) {
 }
 
 void TBitsEngine::WriteString(std::string_view text, bool nullTerminated) {
+    if (nullTerminated && text.find('\0') != std::string_view::npos) {
+        throw SwfError("a text holds a NUL character, which would end it early: \"" +
+                       std::string(text.substr(0, std::min<size_t>(text.find('\0'), 40))) +
+                       "\"...");
+    }
     FlushBits(true);
     out_->insert(out_->end(), text.begin(), text.end());
     if (nullTerminated) {
@@ -75,7 +97,7 @@ void TBitsEngine::WriteBuffer(std::span<const uint8_t> data, bool nullTerminated
 }
 
 void TBitsEngine::WriteRect(int32_t xMin, int32_t xMax, int32_t yMin, int32_t yMax) {
-    const int n = GetSBitsCountFor({xMin, xMax, yMin, yMax}, kMaxFieldBits);
+    const int n = CountedFieldBits({xMin, xMax, yMin, yMax}, "a rectangle");
     WriteBits(n, 5);
     WriteSBits(xMin, n);
     WriteSBits(xMax, n);
@@ -96,19 +118,19 @@ void TBitsEngine::WriteRect(const TSWFRect& rect) {
 void TBitsEngine::WriteMatrix(const TSWFMatrix& m) {
     WriteBit(m.HasScale);
     if (m.HasScale) {
-        const int n = GetSBitsCountFor({m.ScaleX, m.ScaleY}, kMaxFieldBits);
+        const int n = CountedFieldBits({m.ScaleX, m.ScaleY}, "a matrix's scale");
         WriteBits(n, 5);
         WriteSBits(m.ScaleX, n);
         WriteSBits(m.ScaleY, n);
     }
     WriteBit(m.HasRotate);
     if (m.HasRotate) {
-        const int n = GetSBitsCountFor({m.RotateSkew0, m.RotateSkew1}, kMaxFieldBits);
+        const int n = CountedFieldBits({m.RotateSkew0, m.RotateSkew1}, "a matrix's rotation");
         WriteBits(n, 5);
         WriteSBits(m.RotateSkew0, n);
         WriteSBits(m.RotateSkew1, n);
     }
-    const int n = GetSBitsCountFor({m.TranslateX, m.TranslateY}, kMaxFieldBits);
+    const int n = CountedFieldBits({m.TranslateX, m.TranslateY}, "a matrix's translation");
     WriteBits(n, 5);
     if (n != 0) {
         WriteSBits(m.TranslateX, n);

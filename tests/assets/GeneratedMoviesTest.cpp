@@ -1,6 +1,6 @@
-// Every generated movie: readable by our own reader, written back byte for byte, with its frame
-// rectangle at the design size from (0, 0), within SWF 6 to 8; and the set as written to a
-// program folder.
+// Every generated movie: readable by our own reader, written back byte for byte, valid in its
+// structure, with its frame rectangle at the design size from (0, 0), within SWF 6 to 8; and the
+// set as written to a program folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +13,7 @@
 #include "AssetTable.h"
 #include "Families.h"
 #include "Generate.h"
+#include "MovieStructureCheck.h"
 #include "Script.h"
 #include "media/sound/WaveReader.h"
 #include "project/DatFile.h"
@@ -52,6 +53,7 @@ TEST(GeneratedMovies, EveryMovieReadsAndWritesBackByteForByte) {
         EXPECT_EQ(header.Right, row.Width * 20);
         EXPECT_EQ(header.Bottom, row.Height * 20);
         EXPECT_EQ(row.Ship == TShip::Dat, movie[0] == 'F') << "a .dat holds the plain movie";
+        EXPECT_TRUE(test::MovieStructureIsValid(movie, row.Name));
     }
 }
 

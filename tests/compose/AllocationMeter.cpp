@@ -7,19 +7,57 @@
 #include <cstdlib>
 #include <new>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizers' allocator interface (not every compiler ships its header).
+extern "C" {
+size_t __sanitizer_get_allocated_size(const volatile void* p);
+int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
+                                              void (*free_hook)(const volatile void*));
+}
+#endif
+
 namespace {
 
 std::atomic<long long> held{0};
 std::atomic<long long> peak{0};
 
+void Add(long long bytes) {
+    const long long now = held += bytes;
+    long long seen = peak.load();
+    while (now > seen && !peak.compare_exchange_weak(seen, now)) {
+    }
+}
+
+}  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer its allocator reports every allocation and release, operator new and
+// malloc alike; replacing operator new would mix its allocator with ours.
+
+namespace {
+
+void OnAllocate(const volatile void*, size_t size) {
+    Add(static_cast<long long>(size));
+}
+
+void OnRelease(const volatile void* memory) {
+    held -= static_cast<long long>(__sanitizer_get_allocated_size(memory));
+}
+
+[[maybe_unused]] const int kHooksInstalled =
+    __sanitizer_install_malloc_and_free_hooks(OnAllocate, OnRelease);
+
+}  // namespace
+
+#else
+
+namespace {
+
 void* Counted(void* memory) {
     if (memory == nullptr) {
         throw std::bad_alloc();
     }
-    const long long now = held += static_cast<long long>(malloc_usable_size(memory));
-    long long seen = peak.load();
-    while (now > seen && !peak.compare_exchange_weak(seen, now)) {
-    }
+    Add(static_cast<long long>(malloc_usable_size(memory)));
     return memory;
 }
 
@@ -73,6 +111,8 @@ void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
 void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept {
     Release(memory);
 }
+
+#endif
 
 namespace brv::test {
 

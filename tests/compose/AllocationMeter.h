@@ -2,7 +2,8 @@
 // The most memory a piece of work holds at once through operator new: the test programs that
 // link this count every byte handed out and given back (pictures, movies, tag objects, strings).
 // Memory that C libraries take with malloc themselves (the JPEG library's work areas, zlib's
-// windows, the font engine's faces) is not counted.
+// windows, the font engine's faces) is not counted, except under AddressSanitizer, whose
+// allocator reports every allocation.
 #include <cstddef>
 
 namespace brv::test {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <stdexcept>
 #include "MediaFixtures.h"
+#include "MovieStructureCheck.h"
 #include "flash/FlashMovie.h"
 #include "flash/FlashShape.h"
 #include "swf/reader/SWFStreamReader.h"
@@ -49,7 +50,8 @@ void WriteStandInMovie(const std::filesystem::path& file, int width, int height,
 // A WAV file of 8-bit mono silence at 11025 Hz lasting `seconds`.
 void WriteSilentWav(const std::filesystem::path& file, double seconds);
 
-// One build of a project into a program folder, with a fixed seed and collected messages.
+// One build of a project into a program folder, with a fixed seed and collected messages; the
+// movie of a build that succeeds must pass the structural check.
 struct TBuildRun {
     explicit TBuildRun(const TProgramFolder& folder) : Folder(folder) {}
     TBuildResult Run(TProject& project);
@@ -127,7 +129,11 @@ inline void WriteSilentWav(const std::filesystem::path& file, double seconds) {
 inline TBuildResult TBuildRun::Run(TProject& project) {
     TBuildEnvironment environment{Folder, Reporter};
     environment.FixedSeed = 1234;
-    return MakeButtonClick(project, environment, State, Random);
+    TBuildResult result = MakeButtonClick(project, environment, State, Random);
+    if (result.Succeeded) {  // every movie a test builds must be valid, not only playable
+        EXPECT_TRUE(MovieFileStructureIsValid(result.MovieFile.string()));
+    }
+    return result;
 }
 
 inline TMovieSeen ReadMovie(const std::filesystem::path& file) {

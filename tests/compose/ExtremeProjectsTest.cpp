@@ -4,12 +4,9 @@
 // more memory than the same project without the extreme value, beyond a few times its input.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "AllocationMeter.h"
@@ -73,9 +70,8 @@ struct TExtremeRow {
     // What the build may hold, above the plain project, per byte of the row's input: a few bytes
     // for a picture; a text's letters each become a sprite with its font, shapes and placements.
     size_t BytesPerInputByte = kBytesPerInputByte;
-    // The builder library's refusal that the row waits for (its faults are printed, not
-    // failed, until it lands); empty for none.
-    std::string PendingRefusal;
+    // Built from its file (saved and loaded back), or from the model as it was set.
+    bool ThroughFile = true;
 };
 
 size_t SetFontSize(TProject& project, const char* control, int32_t size) {
@@ -101,7 +97,7 @@ const std::vector<TExtremeRow>& Rows() {
              p.SetText("Description1edit", "Big");
              return SetFontSize(p, "BFont", 1 << 24) + SetFontSize(p, "Description1Font", 1 << 24);
          },
-         "", kBytesPerInputByte, ""},
+         "", kBytesPerInputByte},
         {"font size -2^31",
          [](TProject& p, const TProgramFolderFixture&) {
              p.SetMemo("InputText", "Hello");
@@ -109,7 +105,16 @@ const std::vector<TExtremeRow>& Rows() {
              return SetFontSize(p, "BFont", INT32_MIN) +
                     SetFontSize(p, "Description1Font", INT32_MIN);
          },
-         "", kBytesPerInputByte, ""},
+         "", kBytesPerInputByte},
+        // The same size set in the model, as no dialog or file can: the builder library refuses
+        // the coordinates that do not fit the format's fields, naming the effect.
+        {"font size 2^24 in the model",
+         [](TProject& p, const TProgramFolderFixture&) {
+             p.SetMemo("InputText", "Hello");
+             p.SetText("Description1edit", "Big");
+             return SetFontSize(p, "BFont", 1 << 24) + SetFontSize(p, "Description1Font", 1 << 24);
+         },
+         "Animated Text: a position of", kBytesPerInputByte, false},
         {"20,000 letters of animated text",
          [](TProject& p, const TProgramFolderFixture&) {
              std::string text;
@@ -119,32 +124,32 @@ const std::vector<TExtremeRow>& Rows() {
              p.SetMemo("InputText", text);
              return text.size();
          },
-         "", kBytesPerLetter, "more characters than IDs"},
+         "65,535 characters", kBytesPerLetter},
         {"NUL in the animated text",
          [](TProject& p, const TProgramFolderFixture&) {
              p.SetMemo("InputText", std::string("ab\0cd", 5));
              return size_t{5};
          },
-         "", kBytesPerInputByte, ""},
+         "", kBytesPerInputByte},
         {"NUL in a static text",
          [](TProject& p, const TProgramFolderFixture&) {
              p.SetText("Description1edit", std::string("ab\0cd", 5));
              return size_t{5};
          },
-         "", kBytesPerInputByte, ""},
+         "", kBytesPerInputByte},
         {"NUL in a static memo",
          [](TProject& p, const TProgramFolderFixture&) {
              p.SetMemo("staticmemoedit1", std::string("ab\0cd", 5));
              return size_t{5};
          },
-         "", kBytesPerInputByte, ""},
+         "", kBytesPerInputByte},
         {"NUL in a button caption",
          [](TProject& p, const TProgramFolderFixture&) {
              p.SetIndex("buttonindex1", 1);
              p.SetText("buttontext1", std::string("ab\0cd", 5));
              return size_t{5};
          },
-         "", kBytesPerInputByte, ""},
+         "", kBytesPerInputByte},
         {"NUL in a button memo",
          [](TProject& p, const TProgramFolderFixture&) {
              p.SetIndex("buttonindex1", 1);
@@ -153,19 +158,19 @@ const std::vector<TExtremeRow>& Rows() {
              p.SetMemo("buttonmemo1", std::string("ab\0cd", 5));
              return size_t{5};
          },
-         "", kBytesPerInputByte, ""},
+         "", kBytesPerInputByte},
         {"30-byte BMP as static image",
          [](TProject& p, const TProgramFolderFixture& home) {
              p.SetText("StaticImageText", "finding.bmp");
              return Picture(home, "finding.bmp", kOverflowingBmp);
          },
-         "finding.bmp", kBytesPerInputByte, ""},
+         "finding.bmp", kBytesPerInputByte},
         {"30-byte BMP as photo",
          [](TProject& p, const TProgramFolderFixture& home) {
              p.SetItems("photogallerygrid", {"finding.bmp"});
              return Picture(home, "finding.bmp", kOverflowingBmp);
          },
-         "finding.bmp", kBytesPerInputByte, ""},
+         "finding.bmp", kBytesPerInputByte},
     };
     return rows;
 }
@@ -182,40 +187,14 @@ std::vector<TExtremeRow> HeaderRows() {
                             p.SetItems("photogallerygrid", {file});
                             return Picture(home, file, BmpWithHeader(size));
                         },
-                        "", kBytesPerInputByte, ""});
+                        "", kBytesPerInputByte});
     }
     return rows;
 }
 
-// Faults that the builder library's own fixes remove (definitions written before their first
-// use, character IDs that run out refused, NUL in texts refused) and that are not on this branch
-// yet: they are printed, not failed. The list goes when those fixes land.
-constexpr std::array<std::string_view, 3> kPendingWriterFaults = {
-    "is used before its definition", "is defined twice", "which is no valid ID"};
-constexpr std::string_view kPendingNulFault = "DefineEditText";
-
-bool IsPendingWriterFault(const std::string& fault) {
-    return std::any_of(kPendingWriterFaults.begin(), kPendingWriterFaults.end(),
-                       [&](std::string_view pending) {
-                           return fault.find(pending) != std::string::npos;
-                       }) ||
-           (fault.starts_with(kPendingNulFault) &&
-            fault.find("after the end of its fields") != std::string::npos);
-}
-
-// The structural faults of a written movie (definitions before use, IDs, fields and lengths),
-// less the pending ones.
+// The structural faults of a written movie (definitions before use, IDs, fields and lengths).
 std::vector<std::string> MovieFaults(const std::filesystem::path& file) {
-    std::vector<std::string> faults = CheckMovieStructure(FileBytes(file));
-    const auto pending =
-        std::stable_partition(faults.begin(), faults.end(),
-                              [](const std::string& f) { return !IsPendingWriterFault(f); });
-    if (pending != faults.end()) {
-        std::printf("  (pending builder fixes: %zu faults, the first: %s)\n",
-                    static_cast<size_t>(faults.end() - pending), pending->c_str());
-    }
-    faults.erase(pending, faults.end());
-    return faults;
+    return CheckMovieStructure(FileBytes(file));
 }
 
 struct TMeasuredBuild {
@@ -242,8 +221,8 @@ TProject ThroughItsFile(const TProject& model, const TProgramFolderFixture& home
 }
 
 TMeasuredBuild MeasuredBuild(
-    const std::function<size_t(TProject&, const TProgramFolderFixture&)>& apply,
-    size_t* inputBytes) {
+    const std::function<size_t(TProject&, const TProgramFolderFixture&)>& apply, size_t* inputBytes,
+    bool throughFile = true) {
     TProgramFolderFixture home;
     WriteStandInAssets(home);
     TProject model;
@@ -251,7 +230,7 @@ TMeasuredBuild MeasuredBuild(
     if (inputBytes) {
         *inputBytes = added;
     }
-    TProject project = ThroughItsFile(model, home);
+    TProject project = throughFile ? ThroughItsFile(model, home) : std::move(model);
     TBuildRun run(home.Folder());
     TProject plain;
     run.Run(plain);  // fonts and tables opened once, outside the measure
@@ -276,7 +255,7 @@ TEST(ExtremeProjects, EachBuildsAValidMovieOrFailsNamingWhatFailed) {
     for (const TExtremeRow& row : rows) {
         SCOPED_TRACE(row.Name);
         size_t input = 0;
-        const TMeasuredBuild build = MeasuredBuild(row.Apply, &input);
+        const TMeasuredBuild build = MeasuredBuild(row.Apply, &input, row.ThroughFile);
         const std::string all = [&] {
             std::string joined;
             for (const std::string& message : build.Messages) {
@@ -284,10 +263,7 @@ TEST(ExtremeProjects, EachBuildsAValidMovieOrFailsNamingWhatFailed) {
             }
             return joined;
         }();
-        if (build.Result.Succeeded && !row.PendingRefusal.empty() && !build.Faults.empty()) {
-            std::printf("  (pending refusal of %s: %s)\n", row.PendingRefusal.c_str(),
-                        build.Faults.front().c_str());
-        } else if (build.Result.Succeeded) {
+        if (build.Result.Succeeded) {
             EXPECT_EQ(build.Faults, std::vector<std::string>{});
         } else {
             EXPECT_FALSE(build.Messages.empty()) << "a failed build says nothing";

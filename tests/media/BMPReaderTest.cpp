@@ -2,6 +2,8 @@
 // counting with palette compaction, and damaged files.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <numeric>
 
@@ -525,6 +527,25 @@ TEST(BMPReaderFile, LoadsFromDiskAndThrowsForMissingFiles) {
         FAIL() << "expected MediaError";
     } catch (const MediaError& e) {
         EXPECT_NE(std::string(e.what()).find("missing.bmp"), std::string::npos) << e.what();
+    }
+}
+
+// A FIFO, a device or a folder named as a picture is refused at once, never waited on or read.
+TEST(BMPReaderFile, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
+    test::MediaTempFolder folder;
+    const std::filesystem::path fifo = folder.Path("pipe.bmp");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directories(folder.Path("folder.bmp"));
+    for (const std::filesystem::path& file :
+         {fifo, std::filesystem::path("/dev/zero"), folder.Path("folder.bmp")}) {
+        TBMPReader reader;
+        try {
+            reader.LoadFromFile(file);
+            ADD_FAILURE() << file << " loaded";
+        } catch (const MediaError& e) {
+            EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos)
+                << e.what();
+        }
     }
 }
 

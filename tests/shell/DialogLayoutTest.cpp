@@ -1,7 +1,11 @@
-// Every dialog, on every page, fits a 1280 x 800 screen. With BRV_SCREENSHOT_DIR set, a picture
-// of each page is saved there for people to look at (scripts/dialog-screenshots.sh).
+// Every dialog, on every page, fits a 1366 x 768 screen with a taskbar and the dialog's title bar;
+// a page taller than that scrolls inside the dialog, OK and Cancel staying in view. With
+// BRV_SCREENSHOT_DIR set, a picture of each page is saved there for people to look at
+// (scripts/dialog-screenshots.sh).
 #include <QDir>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,7 +19,9 @@ using namespace brv;
 
 namespace {
 
-constexpr QSize kSmallScreen{1280, 800};
+// Written out here rather than taken from the dialogs: the screen every dialog must fit.
+constexpr QSize kSmallScreen{1366, 768};
+constexpr int kTaskbar = 48;
 constexpr int kWindowFrame = 40;  // title bar and borders around the dialog
 
 // A project as a user might have it: texts, photos and styled buttons, so the pictures show the
@@ -71,10 +77,15 @@ class DialogLayoutTest : public QObject {
                 }
                 QVERIFY2(
                     dialog->width() <= kSmallScreen.width() &&
-                        dialog->height() + kWindowFrame <= kSmallScreen.height(),
+                        dialog->height() + kWindowFrame + kTaskbar <= kSmallScreen.height(),
                     qPrintable(
                         label +
                         QStringLiteral(": %1 x %2").arg(dialog->width()).arg(dialog->height())));
+                // A body taller than the room scrolls.
+                auto* body = dialog->findChild<QScrollArea*>(QStringLiteral("dialogbody"));
+                QVERIFY(body != nullptr);
+                const bool tall = body->widget()->height() > body->viewport()->height();
+                QCOMPARE(body->verticalScrollBar()->isVisible(), tall);
             }
         }
     }

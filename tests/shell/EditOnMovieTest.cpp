@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStandardPaths>
@@ -81,6 +82,7 @@ class EditOnMovieTest : public QObject {
     void DragMovesByTheDraggedMoviePixels_data();
     void DragMovesByTheDraggedMoviePixels();
     void PressOnTheMovieMovesTheShownEffect();
+    void MoveKeepsTheScrollPosition();
     void ResizeSetsTheSizeControls_data();
     void ResizeSetsTheSizeControls();
     void DelAndDeleteKeyRemoveTheEffect_data();
@@ -103,9 +105,9 @@ class EditOnMovieTest : public QObject {
     }
     QWidget* Input() { return Window().FlashPlayer().focusProxy(); }
     void SetZoom(int item);
-    // A mouse event at a global position, to the widget that holds the grab or else `target`.
-    void Send(QWidget* target, QEvent::Type type, QPoint global, Qt::MouseButton button,
-              Qt::MouseButtons buttons);
+    // A mouse event at a global position, through the window as the window system gives it, so
+    // that it reaches the widget under the pointer or the one that holds the mouse grab.
+    void Send(QEvent::Type type, QPoint global);
     // Moves the pointer over the player to a movie position, by the current scale.
     void Hover(int movieX, int movieY);
     // Presses on `from` at its local `at`, moves by `delta` in a few steps and releases.
@@ -173,10 +175,7 @@ void EditOnMovieTest::init() {
 }
 
 void EditOnMovieTest::cleanup() {
-    // Shown, not yet failed: the builders still write some fonts after the texts that use them.
-    if (!faults_.isEmpty()) {
-        qWarning("movie structure: %s", qPrintable(faults_.join(u'\n')));
-    }
+    QVERIFY2(faults_.isEmpty(), qPrintable(faults_.join(u'\n')));
     window_->UndoStack().setClean();
     window_.reset();
 }
@@ -186,28 +185,34 @@ void EditOnMovieTest::SetZoom(int item) {
     QCOMPARE(Window().Project().GetIndex("displayzoom"), item);
 }
 
-void EditOnMovieTest::Send(QWidget* target, QEvent::Type type, QPoint global,
-                           Qt::MouseButton button, Qt::MouseButtons buttons) {
-    QWidget* receiver = QWidget::mouseGrabber() != nullptr ? QWidget::mouseGrabber() : target;
-    QMouseEvent event(type, QPointF(receiver->mapFromGlobal(global)), QPointF(global), button,
-                      buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(receiver, &event);
+void EditOnMovieTest::Send(QEvent::Type type, QPoint global) {
+    QWindow* window = Window().windowHandle();
+    const QPoint at = window->mapFromGlobal(global);
+    if (type == QEvent::MouseMove) {
+        QTest::mouseMove(window, at);
+    } else if (type == QEvent::MouseButtonPress) {
+        QTest::mousePress(window, Qt::LeftButton, {}, at);
+    } else {
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+    }
 }
 
 void EditOnMovieTest::Hover(int movieX, int movieY) {
     const brv::TZoomScale scale = Page().Scale();
     const QPoint at(brv::MovieToControl(scale, movieX), brv::MovieToControl(scale, movieY));
-    Send(Input(), QEvent::MouseMove, Input()->mapToGlobal(at), Qt::NoButton, Qt::NoButton);
+    // The window system drops a move to where the pointer already is: come from beside it.
+    Send(QEvent::MouseMove, Input()->mapToGlobal(at + QPoint(1, 0)));
+    Send(QEvent::MouseMove, Input()->mapToGlobal(at));
 }
 
 void EditOnMovieTest::Drag(QWidget* from, QPoint at, QPoint delta) {
     const QPoint start = from->mapToGlobal(at);
-    Send(from, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    Send(QEvent::MouseButtonPress, start);
     constexpr int kSteps = 4;
     for (int step = 1; step <= kSteps; ++step) {
-        Send(from, QEvent::MouseMove, start + delta * step / kSteps, Qt::NoButton, Qt::LeftButton);
+        Send(QEvent::MouseMove, start + delta * step / kSteps);
     }
-    Send(from, QEvent::MouseButtonRelease, start + delta, Qt::LeftButton, Qt::NoButton);
+    Send(QEvent::MouseButtonRelease, start + delta);
 }
 
 QString EditOnMovieTest::Line() const {
@@ -240,7 +245,7 @@ void EditOnMovieTest::HoverShowsTheFrameAndSelectsTheLine() {
     SetZoom(zoom);
     const std::optional<brv::TSelection> memo = Expected(brv::TEffectKind::StaticMemo1);
     QCOMPARE(memo->Frame.Width, kMemoWidth);
-    Hover(kMemoX + kMemoWidth / 2, kMemoY + kMemoHeight / 2);
+    Hover(kMemoX + 20, kMemoY + 72);
     QVERIFY(Page().SelectionFrame().Shown());
     QCOMPARE(Page().SelectionFrame().Caption(), QStringLiteral("Static Memo1"));
     QCOMPARE(Line(), QStringLiteral("Static Memo1"));
@@ -249,9 +254,9 @@ void EditOnMovieTest::HoverShowsTheFrameAndSelectsTheLine() {
     QCOMPARE(Page().findChild<QLabel*>(QStringLiteral("mousexy"))->text(),
              QStringLiteral("[%1,%2]")
                  .arg(brv::ControlToMovie(Page().Scale(),
-                                          brv::MovieToControl(Page().Scale(), kMemoX + 60)))
+                                          brv::MovieToControl(Page().Scale(), kMemoX + 20)))
                  .arg(brv::ControlToMovie(Page().Scale(),
-                                          brv::MovieToControl(Page().Scale(), kMemoY + 40))));
+                                          brv::MovieToControl(Page().Scale(), kMemoY + 72))));
 
     Hover(kTextX + 4, kTextY + 4);
     QCOMPARE(Page().SelectionFrame().Caption(), QStringLiteral("Static Text1"));
@@ -262,7 +267,7 @@ void EditOnMovieTest::HoverShowsTheFrameAndSelectsTheLine() {
 }
 
 void EditOnMovieTest::OnlyResizableEffectsHaveAResizeHandle() {
-    Hover(kMemoX + 10, kMemoY + 10);
+    Hover(kMemoX + 20, kMemoY + 72);
     QVERIFY(Part("mousepointresize")->isVisible());
     QVERIFY(Part("mousepointDelete")->isVisible());
     Hover(kTextX + 4, kTextY + 4);
@@ -312,25 +317,59 @@ void EditOnMovieTest::DragMovesByTheDraggedMoviePixels() {
     QCOMPARE(Window().Project().GetNumber("Description1PosY"), now.y());
 }
 
+// With the selection locked (a layer click), a press anywhere on the movie moves the locked
+// effect; the frame follows the pointer from there without a jump.
 void EditOnMovieTest::PressOnTheMovieMovesTheShownEffect() {
     SetZoom(3);  // 50%
-    Hover(kTextX + 4, kTextY + 4);
+    auto* list = Page().findChild<QListWidget*>(QStringLiteral("LayerListbox"));
+    const QRect line = list->visualItemRect(
+        list->findItems(QStringLiteral("Static Text1"), Qt::MatchExactly).first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line.center());
+    QCOMPARE(Page().SelectionFrame().Caption(), QStringLiteral("Static Text1"));
     QSignalSpy rebuilt(&Window(), &TForm1::Rebuilt);
-    // Pressing and releasing without a move changes nothing.
     const QPoint far = Input()->mapToGlobal(QPoint(180, 140));
-    Send(Input(), QEvent::MouseButtonPress, far, Qt::LeftButton, Qt::LeftButton);
+    Send(QEvent::MouseMove, far);
+    Send(QEvent::MouseButtonPress, far);
     QVERIFY(QWidget::mouseGrabber() == Part("mousepointmove"));
-    Send(Input(), QEvent::MouseButtonRelease, far, Qt::LeftButton, Qt::NoButton);
+    // Pressing and releasing without a move changes nothing.
+    Send(QEvent::MouseButtonRelease, far);
     QVERIFY(QWidget::mouseGrabber() == nullptr);
     QCOMPARE(rebuilt.count(), 0);
-    // A press far from the frame drags the shown effect; the frame follows without a jump.
-    const QRect tag = Part("mousepointmove")->geometry();
-    Drag(Input(), {180, 140}, {-10, 5});
+
+    const QPoint tag = Part("mousepointmove")->pos();
+    Send(QEvent::MouseButtonPress, far);
+    Send(QEvent::MouseMove, far + QPoint(-10, 5));
+    QCOMPARE(Part("mousepointmove")->pos(), tag + QPoint(-10, 5));
+    Send(QEvent::MouseButtonRelease, far + QPoint(-10, 5));
+    QVERIFY(QWidget::mouseGrabber() == nullptr);
     QCOMPARE(rebuilt.count(), 1);
     QCOMPARE(Window().Project().GetNumber("Description1PosX"), kTextX - 20);
     QCOMPARE(Window().Project().GetNumber("Description1PosY"), kTextY + 10);
-    QVERIFY(QWidget::mouseGrabber() == nullptr);
-    Q_UNUSED(tag);
+}
+
+// A move keeps the canvas where the user scrolled it, and the frame stays over the effect.
+void EditOnMovieTest::MoveKeepsTheScrollPosition() {
+    window_->resize(900, 700);
+    SetZoom(0);  // 200%: 800 x 600, larger than the canvas
+    auto* scroll = Page().findChild<QScrollArea*>(QStringLiteral("scrollbox6"));
+    QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 100);
+    scroll->verticalScrollBar()->setValue(100);
+    scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+    const QPoint scrolled(scroll->horizontalScrollBar()->value(), 100);
+    Hover(kMemoX + 20, kMemoY + 72);
+    QCOMPARE(Page().SelectionFrame().Caption(), QStringLiteral("Static Memo1"));
+    // The border is drawn over the effect's place on the screen.
+    QCOMPARE(
+        (Part("mousepointlabel1")->mapToGlobal(QPoint(0, 0)) - Input()->mapToGlobal(QPoint(0, 0))),
+        QPoint(2 * kMemoX, 2 * kMemoY));
+    Drag(Part("mousepointlabel1"), {5, 1}, {-40, 20});
+    QCOMPARE(Window().Project().GetNumber("staticmemoposx1"), kMemoX - 20);
+    QCOMPARE(Window().Project().GetNumber("staticmemoposy1"), kMemoY + 10);
+    QCOMPARE(QPoint(scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value()),
+             scrolled);
+    QCOMPARE(
+        (Part("mousepointlabel1")->mapToGlobal(QPoint(0, 0)) - Input()->mapToGlobal(QPoint(0, 0))),
+        QPoint(2 * (kMemoX - 20), 2 * (kMemoY + 10)));
 }
 
 void EditOnMovieTest::ResizeSetsTheSizeControls_data() {
@@ -348,7 +387,7 @@ void EditOnMovieTest::ResizeSetsTheSizeControls() {
     QFETCH(QPoint, drag);
     QFETCH(QSize, size);
     SetZoom(zoom);
-    Hover(kMemoX + 10, kMemoY + 10);
+    Hover(kMemoX + 20, kMemoY + 72);
     QWidget* handle = Part("mousepointresize");
     Drag(handle, handle->rect().center(), drag);
     QCOMPARE(Window().Project().GetNumber("staticmemowidth1"), size.width());
@@ -400,15 +439,15 @@ void EditOnMovieTest::LockKeepsTheSelection() {
     QVERIFY(lock->isEnabled());
     lock->click();
     QVERIFY(lock->isChecked());
-    Hover(kMemoX + 10, kMemoY + 10);
+    Hover(kMemoX + 20, kMemoY + 72);
     QCOMPARE(Page().SelectionFrame().Caption(), QStringLiteral("Static Text1"));
     QCOMPARE(Page().findChild<QLabel*>(QStringLiteral("mousexy"))->text(),
-             QStringLiteral("[210,130]"));
+             QStringLiteral("[220,192]"));
     // Without "Show Effect Select" there is no lock and no frame.
     Page().findChild<QCheckBox*>(QStringLiteral("selectlayerenabled"))->click();
     QVERIFY(!lock->isEnabled());
     QVERIFY(!lock->isChecked());
-    Hover(kMemoX + 10, kMemoY + 10);
+    Hover(kMemoX + 20, kMemoY + 72);
     QVERIFY(!Page().SelectionFrame().Shown());
 }
 
@@ -511,7 +550,7 @@ void EditOnMovieTest::EditSelectedOpensTheDialogPage() {
 }
 
 void EditOnMovieTest::FrameEditOpensTheEffectsPage() {
-    Hover(kMemoX + 10, kMemoY + 10);
+    Hover(kMemoX + 20, kMemoY + 72);
     qobject_cast<QAbstractButton*>(Part("mousepointoption"))->click();
     Hover(kTextX + 4, kTextY + 4);
     qobject_cast<QAbstractButton*>(Part("mousepointoption"))->click();
@@ -549,6 +588,17 @@ void EditOnMovieTest::EscapeHidesTheFrame() {
     QVERIFY(!Page().SelectionFrame().Shown());
     // Without a frame the arrow keys are the list's again.
     QTest::keyClick(list, Qt::Key_Right);
+    QCOMPARE(Window().Project().GetNumber("Description1PosX"), kTextX);
+
+    // Escape in the middle of a drag gives the drag up: nothing moves.
+    Hover(kTextX + 4, kTextY + 4);
+    QSignalSpy rebuilt(&Window(), &TForm1::Rebuilt);
+    const QPoint start = Part("mousepointmove")->mapToGlobal(QPoint(3, 3));
+    Send(QEvent::MouseButtonPress, start);
+    Send(QEvent::MouseMove, start + QPoint(30, 30));
+    QTest::keyClick(list, Qt::Key_Escape);
+    Send(QEvent::MouseButtonRelease, start + QPoint(30, 30));
+    QCOMPARE(rebuilt.count(), 0);
     QCOMPARE(Window().Project().GetNumber("Description1PosX"), kTextX);
 }
 

@@ -297,6 +297,9 @@ void MainWindowTest::SaveAndLoadRoundTrip() {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("mine.fls"));
     QVERIFY(Window().LoadTemplate(QStringLiteral("banner1")));
+    QVERIFY(!Window().Modified());  // a template picked is nothing of the user's yet
+    dialogOk_ = true;
+    Window().findChild<QPushButton*>(QStringLiteral("suiButton9"))->click();
     QVERIFY(Window().Modified());
     QVERIFY(Window().SaveProjectFile(file));
     QVERIFY(!Window().Modified());
@@ -305,7 +308,7 @@ void MainWindowTest::SaveAndLoadRoundTrip() {
 
     QVERIFY(Window().LoadTemplate(QStringLiteral("setquare")));
     QVERIFY(Window().LoadProjectFile(file));
-    QCOMPARE(Window().Project().GetNumber("SWFWidth"), 468);
+    QCOMPARE(Window().Project().GetNumber("SWFWidth"), 321);
     QCOMPARE(Window().CurrentFile(), QFileInfo(file).absoluteFilePath());
     QVERIFY(!Window().Modified());
 
@@ -319,6 +322,8 @@ void MainWindowTest::SaveAndLoadRoundTrip() {
 
 void MainWindowTest::UnsavedChangesPrompt() {
     QVERIFY(Window().LoadTemplate(QStringLiteral("banner1")));
+    dialogOk_ = true;
+    Window().findChild<QPushButton*>(QStringLiteral("suiButton9"))->click();
     TMessageBoxAnswer cancel;
     cancel.Arm(QMessageBox::Cancel);
     QVERIFY(!Window().close());
@@ -364,6 +369,9 @@ void MainWindowTest::ShortcutsRunTheirCommands_data() {
     QTest::addColumn<QKeySequence>("keys");
     QTest::newRow("Load Project") << "LoadProject1" << QKeySequence(Qt::CTRL | Qt::Key_O);
     QTest::newRow("Save Project") << "SaveProject1" << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("Save Project As")
+        << "SaveProjectAs1" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    QTest::newRow("New Project") << "NewProject1" << QKeySequence(Qt::CTRL | Qt::Key_N);
     QTest::newRow("Exit") << "Exit1" << QKeySequence(Qt::CTRL | Qt::Key_Q);
     QTest::newRow("Rebuild Project") << "ProjectMake1" << QKeySequence(Qt::Key_F5);
     QTest::newRow("Redo") << "Redo1" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
@@ -417,7 +425,7 @@ void MainWindowTest::DroppedProjectOpens() {
     QVERIFY(move.isAccepted());
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(Window().windowHandle(), &drop);
-    QCOMPARE(Window().Project().GetNumber("SWFWidth"), 222);
+    QTRY_COMPARE(Window().Project().GetNumber("SWFWidth"), 222);  // once the drop is over
     QCOMPARE(Window().CurrentFile(), QFileInfo(file).absoluteFilePath());
     QVERIFY(Window().windowTitle().contains(QStringLiteral("dropped.fls")));
 }

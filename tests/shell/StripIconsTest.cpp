@@ -1,4 +1,4 @@
-// The pickers of mouse effects, preloaders, sound controls and picture borders show the pictures
+// The pickers of mouse effects, preloaders and sound controls show the pictures
 // of their icon strips beside their items; without the strips they are plain lists. With
 // BRV_SCREENSHOT_DIR set, a picture of each picker is saved there for people to look at.
 #include <QDir>
@@ -27,7 +27,6 @@ const TPicker kPickers[] = {
     {"TSWFOptionForm", "MouseASindex", "Mouseasimages.gif", {100, 55}},
     {"TSWFOptionForm", "preloadindex", "Percentloaderimage.gif", {100, 55}},
     {"TSWFOptionForm", "bgsoundcontrol", "bssoundimage.gif", {100, 55}},
-    {"Tbuttonform", "buttonimagebordereffect", "slideshowimage.gif", {60, 50}},
 };
 
 // Shows the page that holds the list, so that a screenshot shows it.

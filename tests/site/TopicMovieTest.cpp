@@ -4,7 +4,9 @@
 
 #include "SiteTestSupport.h"
 #include "base/BrvError.h"
+#include "project/TextFunctions.h"
 #include "site/PageMemoForm.h"
+#include "site/SitePage.h"
 #include "site/TopicMovie.h"
 #include "swf/reader/SWFFrameRect.h"
 #include "swf/reader/SWFStreamReader.h"
@@ -86,6 +88,43 @@ TEST_F(TopicMovieTest, DamagedEffectIsNamedWithItsStepAndTheTitleStays) {
     EXPECT_EQ(DepthsInFrame(movie, 3).size(), 0u);
 }
 
+// An SWF file of one empty frame whose frame rectangle is the largest the header can hold.
+std::string LargestFrameMovie() {
+    // RECT: 5 bits of field size (31), then four 31-bit fields: 0, 2^30 - 1, 0, 2^30 - 1.
+    std::vector<bool> bits;
+    const auto put = [&](uint32_t value, int count) {
+        for (int i = count - 1; i >= 0; --i) {
+            bits.push_back(((value >> i) & 1) != 0);
+        }
+    };
+    put(31, 5);
+    for (const uint32_t value : {0u, (1u << 30) - 1, 0u, (1u << 30) - 1}) {
+        put(value, 31);
+    }
+    std::string rect((bits.size() + 7) / 8, '\0');
+    for (size_t i = 0; i < bits.size(); ++i) {
+        rect[i / 8] = static_cast<char>(rect[i / 8] | (bits[i] ? 0x80 >> (i % 8) : 0));
+    }
+    std::string body = rect + std::string("\x00\x0c\x01\x00", 4) + std::string("\x00\x00", 2);
+    const auto length = static_cast<uint32_t>(8 + body.size());
+    std::string header = "FWS\x06";
+    for (int i = 0; i < 4; ++i) {
+        header += static_cast<char>(length >> (8 * i));
+    }
+    return header + body;
+}
+
+// The effect's frame comes from its file: the largest one scales down to the widest effect
+// without the arithmetic wrapping.
+TEST_F(TopicMovieTest, EffectOfTheLargestFrameScalesDownWithoutWrapping) {
+    WriteText(site.Program.Path("resources/line34.swf"), LargestFrameMovie());
+    BuildTopicMovie(site.Context(), project, 3, 1);
+    EXPECT_TRUE(site.Reporter.Messages.empty())
+        << (site.Reporter.Messages.empty() ? "" : site.Reporter.Messages[0]);
+    const TMovieSeen movie = ReadMovie(File(3, 1));
+    EXPECT_EQ(DepthsInFrame(movie, 3), (std::vector<uint16_t>{2500}));
+}
+
 // A long title in the largest font measures more twips than a frame holds: refused, naming the
 // topic, and the topic's previous movie stays.
 TEST_F(TopicMovieTest, TitleTooWideForAMovieIsRefusedAndThePreviousMovieStays) {
@@ -120,6 +159,42 @@ TEST(PageMemoFormTest, ReadsAPageTextOrGivesTheDefaults) {
     const std::string text = PageTextOf(4, fields);
     EXPECT_TRUE(text.starts_with("<HtmlTopic4_1>Your Topic4-1</HtmlTopic4_1>\r\n<HtmlMemo4_1>"));
     EXPECT_EQ(PageMemoFields(4, text), fields);
+}
+
+// One field edited in place: only its part changes, whatever else the stored text holds.
+TEST(PageMemoFormTest, AnEditedPartChangesOnlyItself) {
+    struct TCase {
+        const char* Name;
+        std::string Text;
+        int Topic;
+        TPagePart Part;
+        std::string Value;
+        std::string Expected;
+    };
+    const std::string stored =
+        "<HtmlTopic2_1>Old</HtmlTopic2_1>\r\n<HtmlMemo2_1>a\r\nb</HtmlMemo2_1> kept as typed";
+    const TCase cases[] = {
+        {"title replaced", stored, 1, TPagePart::Title, "New & <b>",
+         "<HtmlTopic2_1>New & <b></HtmlTopic2_1>\r\n<HtmlMemo2_1>a\r\nb</HtmlMemo2_1> kept as "
+         "typed"},
+        {"memo emptied", stored, 1, TPagePart::Memo, "",
+         "<HtmlTopic2_1>Old</HtmlTopic2_1>\r\n<HtmlMemo2_1></HtmlMemo2_1> kept as typed"},
+        {"missing part added on a line of its own", stored, 3, TPagePart::Title, "Third",
+         stored + "\r\n<HtmlTopic2_3>Third</HtmlTopic2_3>"},
+        {"empty text", "", 1, TPagePart::Memo, "m", "<HtmlMemo2_1>m</HtmlMemo2_1>"},
+        {"another page's tags are not this page's", "<HtmlTopic3_1>x</HtmlTopic3_1>", 1,
+         TPagePart::Title, "y", "<HtmlTopic3_1>x</HtmlTopic3_1>\r\n<HtmlTopic2_1>y</HtmlTopic2_1>"},
+    };
+    for (const TCase& c : cases) {
+        const std::string edited = WithPagePart(c.Text, 2, c.Topic, c.Part, c.Value);
+        EXPECT_EQ(edited, c.Expected) << c.Name;
+        // What the page then publishes is the value.
+        const std::string open =
+            c.Part == TPagePart::Title ? TopicOpenTag(2, c.Topic) : MemoOpenTag(2, c.Topic);
+        const std::string close =
+            c.Part == TPagePart::Title ? TopicCloseTag(2, c.Topic) : MemoCloseTag(2, c.Topic);
+        EXPECT_EQ(ExtractBetween(edited, open, close), c.Value) << c.Name;
+    }
 }
 
 TEST(PageMemoFormTest, DialogControlsCarryTheFieldsThroughTheModel) {

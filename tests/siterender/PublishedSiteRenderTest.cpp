@@ -3,8 +3,10 @@
 // http://127.0.0.1 and opened page by page in headless Chromium with the bundled player. Every
 // page loads without a console error or a missing file, shows its title as text, plays its movie
 // and its topic movies (each topic movie shows its title in the topic colour), and its link row
-// reaches every page of the site and moves to another one when clicked. All three sites are
-// checked in one browser run, as one test.
+// reaches every page of the site and moves to another one when clicked. A visitor whose browser
+// has no GPU (the test's headless Chromium) presses the movie's button of page 2 on the home page
+// and goes there: the page's player chooses a renderer that draws without the GPU and no notice
+// covers the movie. All three sites are checked in one browser run, as one test.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +16,12 @@
 #include <sstream>
 
 #include "PlayerJson.h"
+#include "compose/BuildState.h"
+#include "compose/buttons/ButtonLayout.h"
+#include "project/ProgramFolder.h"
+#include "project/Project.h"
+#include "project/ProjectReader.h"
+#include "project/catalogue/ButtonStyles.h"
 #include "render/ScratchFolder.h"
 
 namespace brv::test {
@@ -75,6 +83,24 @@ std::string Quoted(const fs::path& path) {
     return "'" + path.string() + "'";
 }
 
+// The site whose home page the visitor presses a movie button on, and the button.
+constexpr size_t kPressedSite = 1;  // "three"
+constexpr int kPressedButton = 2;
+
+// The centre of navigation button `button` in the movie of `project`, laid out as a build does.
+std::pair<int, int> ButtonCentre(const fs::path& project, int button) {
+    TProject loaded;
+    LoadProject(loaded, project, TProgramFolder(BRV_APP_DIR));
+    TBuildState state;
+    TButtonBox box;
+    for (int n = 1; n <= button; ++n) {
+        const TButtonStyle* style =
+            FindButtonStyle(loaded.GetIndex("buttonindex" + std::to_string(n)));
+        box = PlaceNextButton(state, loaded, *style);
+    }
+    return {box.X + box.Width / 2, box.Y + box.Height / 2};
+}
+
 std::string ReadAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -84,6 +110,7 @@ std::string ReadAll(const fs::path& file) {
 // the browser's report, or an empty string with `error` set.
 std::string PublishAndCheck(const ScratchFolder& folder, std::string& error) {
     std::string pages;
+    std::string press;
     for (const TSampleSite& site : kSites) {
         const fs::path project = folder / (site.Name + ".fls");
         std::ofstream(project, std::ios::binary) << SampleProject(site);
@@ -97,12 +124,17 @@ std::string PublishAndCheck(const ScratchFolder& folder, std::string& error) {
         for (size_t n = 1; n <= site.Templates.size(); ++n) {
             pages += " " + site.Name + "/" + PageFile(n);
         }
+        if (&site == &kSites[kPressedSite]) {
+            const auto [x, y] = ButtonCentre(project, kPressedButton);
+            press = " --press " + site.Name + "/index.html " + std::to_string(x) + " " +
+                    std::to_string(y);
+        }
     }
     const fs::path results = folder / "results.json";
     const fs::path log = folder / "check.log";
     if (RunCommand("node " + Quoted(fs::path(BRV_SOURCE_DIR) / "tests/support/player/site.mjs") +
-                   " --ink " + kInk + " " + Quoted(folder / "") + " " + Quoted(results) + pages +
-                   " > " + Quoted(log) + " 2>&1") != 0) {
+                   press + " --ink " + kInk + " " + Quoted(folder / "") + " " + Quoted(results) +
+                   pages + " > " + Quoted(log) + " 2>&1") != 0) {
         error = "the browser check failed: " + ReadAll(log);
         return {};
     }
@@ -183,6 +215,17 @@ TEST(PublishedSiteRenderTest, SitesOfOneThreeAndSevenPagesPlayAndLinkUp) {
     }
     // The home page's title is the user's text, shown as itself.
     EXPECT_EQ(pages.at("one/index.html")->Find("title")->AsString(), kHomeTitle);
+
+    const std::vector<JsonValue>& presses = results.Find("presses")->AsArray();
+    ASSERT_EQ(presses.size(), 1u);
+    const JsonValue& press = presses[0];
+    EXPECT_EQ(press.Find("renderer")->AsString(), "canvas") << "the player drew without a GPU";
+    EXPECT_FALSE(press.Find("notice")->AsBool()) << "a notice covered the movie";
+    const std::string target = PageFile(kPressedButton);
+    const std::string navigated = press.Find("navigated")->AsString();
+    EXPECT_EQ(navigated.substr(navigated.size() - std::min(navigated.size(), target.size())),
+              target)
+        << "the movie's button of page " << kPressedButton << " went to " << navigated;
 }
 
 // The command line without the browser: the player left out on request, and a template name from

@@ -3,6 +3,7 @@
 // resize handle. One screenshot per step, and a close-up of the canvas beside it.
 //   brivanta-editor-shots SCREENSHOT_FOLDER [--home DIR]
 // Prints one line per step; the exit code is the number of steps that went wrong.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -10,11 +11,13 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QUndoStack>
 #include <cstdio>
 #include <filesystem>
@@ -84,6 +87,25 @@ void Hover(brv::TForm1& window, QPoint movie, const QString& expected) {
     }
 }
 
+// A message box would wait for a click that never comes: its text is printed and it is answered
+// with its default button. Every box counts as something that went wrong.
+void AnswerMessageBoxes() {
+    auto* watch = new QTimer(qApp);
+    QObject::connect(watch, &QTimer::timeout, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) {
+            return;
+        }
+        Fail(QStringLiteral("message box: %1 %2").arg(box->text(), box->informativeText()));
+        QAbstractButton* answer = box->defaultButton();
+        if (answer == nullptr && !box->buttons().isEmpty()) {
+            answer = box->buttons().first();
+        }
+        answer->click();
+    });
+    watch->start(250);
+}
+
 bool Rebuild(brv::TForm1& window) {
     QSignalSpy loaded(&window.FlashPlayer(), &brv::TShockwaveFlashEx::MovieLoaded);
     if (!window.MakeButtonClick()) {
@@ -115,12 +137,14 @@ int main(int argc, char** argv) {
         std::fputs("usage: brivanta-editor-shots SCREENSHOT_FOLDER [--home DIR]\n", stderr);
         return 2;
     }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     shots = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(shots);
     std::filesystem::path home = BRV_APP_DIR;
     if (argc == 4 && std::string(argv[2]) == "--home") {
         home = argv[3];
     }
+    AnswerMessageBoxes();
     brv::TForm1 window{brv::TProgramFolder(home)};
     window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     window.show();

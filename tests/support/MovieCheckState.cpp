@@ -96,10 +96,16 @@ std::vector<std::string> TMovieCheck::Finish() {
     for (const TWaiting& use : waiting_) {
         auto it = defined_.find(use.id);
         const std::string what = std::string(NeedName(use.need)) + " " + std::to_string(use.id);
-        faults_.push_back(use.label + ": " + what +
-                          (it == defined_.end()
-                               ? " is never defined"
-                               : " is used before its definition (" + it->second.tag + ")"));
+        std::string fault = use.label + ": " + what;
+        if (it == defined_.end()) {
+            fault += " is never defined";
+        } else if (!Fits(it->second.kind, use.need)) {
+            fault += " is defined only later, and as a " + std::string(KindName(it->second.kind)) +
+                     " (" + it->second.tag + ")";
+        } else {
+            fault += " is used before its definition (" + it->second.tag + ")";
+        }
+        faults_.push_back(std::move(fault));
     }
     waiting_.clear();
     return std::move(faults_);

@@ -463,6 +463,10 @@ void DoInitAction(TTagRun& run) {
 void DefineSprite(TTagRun& run) {
     Defines(run, CharKind::Sprite);
     const uint16_t declared = run.in.U16();
+    if (run.place.sprite) {  // a sprite in a sprite is a fault of its own; its tags are not walked
+        run.in.Rest();
+        return;
+    }
     const size_t frames = CheckTagList(run.in, run.check, run.place.self, run.swfVersion);
     if (frames != declared) {
         run.check.Fault(run.place, "declares " + std::to_string(declared) + " frames but shows " +

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "MovieStructureCheck.h"
 #include "swf/reader/SWFStreamReader.h"
 
 namespace brv {
@@ -58,6 +59,7 @@ TEST(CorpusRoundTrip, EveryMovieWritesBackStably) {
         for (bool parseActions : {false, true}) {
             std::vector<uint16_t> codes, codesAgain;
             const auto first = RoundTrip(original, parseActions, false, &codes);
+            EXPECT_TRUE(test::MovieStructureIsValid(first, "the movie written back"));
             const auto second = RoundTrip(first, parseActions, false, &codesAgain);
             EXPECT_EQ(codes, codesAgain);
             EXPECT_EQ(first, second) << "a second write differs";

@@ -227,6 +227,8 @@ const TFaultCase kFaults[] = {
      "ExportAssets in the movie: character 30 is never defined"},
     {"TextFontThatIsAShape", Movie({Shape(20), Text(4, 20)}),
      "DefineText 4 in the movie: font 20 is a shape (DefineShape)"},
+    {"TextFontThatIsASpriteDefinedLater", Movie({Text(4, 20), Sprite(20, 1, {ShowFrame()})}),
+     "DefineText 4 in the movie: font 20 is defined only later, and as a sprite (DefineSprite)"},
     {"GlyphBeyondTheFont", Movie({Font2(20, 1), Text(4, 20, 3)}),
      "DefineText 4 in the movie: glyph 3 of font 20, which has 1"},
     {"DefinedTwice", Movie({Shape(1), Sound(1)}),

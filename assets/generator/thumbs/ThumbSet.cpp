@@ -24,7 +24,7 @@ namespace brv::gen {
 namespace {
 
 // Changing how pictures are taken changes every key, so old pictures are not reused.
-constexpr const char* kShotVersion = "shot-4";
+constexpr const char* kShotVersion = "shot-7";
 constexpr int kOversample = 2;
 // The thumbnail moment: this far into the movie's loop the effect shows what it does.
 constexpr double kMomentOfLoop = 0.45;
@@ -80,12 +80,13 @@ bool ShowsWhole(const TAssetRow& row) {
 }
 
 // The player's size for a cell: the movie's own shape, just covering the cell (its middle is
-// cut out afterwards), or fitted into the cell when it is much wider than the cell or shows a
-// whole figure.
+// cut out afterwards), or fitted into the cell when it shows a whole figure. A banner much wider
+// than the cell is covered too: fitted, it would be a thin strip between two white bands, and
+// every banner's picture would be those bands.
 std::pair<int, int> PlayerSize(const TAssetRow& row, int cellW, int cellH) {
     const double movie = static_cast<double>(row.Width) / row.Height,
                  cell = static_cast<double>(cellW) / cellH;
-    if (movie > cell * 1.5 || ShowsWhole(row)) {
+    if (ShowsWhole(row)) {
         return {cellW, cellH};
     }
     // Pointer effects are small items on a large stage: the picture is the middle of the movie,
@@ -99,12 +100,18 @@ std::pair<int, int> PlayerSize(const TAssetRow& row, int cellW, int cellH) {
             static_cast<int>(std::lround(cellW / movie * zoom))};
 }
 
-// Averages oversampled pixels down to the cell, from the middle of the rendered picture.
-TPicture Downsample(const player::RenderedImage& image, int width, int height) {
+// Where a covered picture is cut out, from the top (0) to the bottom (1): the middle, except for
+// flames, which burn at the bottom of their movie.
+double Focus(const TAssetRow& row) {
+    return row.Family == TFamily::Flames ? 0.8 : 0.5;
+}
+
+// Averages oversampled pixels down to the cell, cut out of the rendered picture at `focus`.
+TPicture Downsample(const player::RenderedImage& image, int width, int height, double focus) {
     TPicture out{width, height, std::vector<uint8_t>(static_cast<size_t>(width * height * 4))};
     constexpr int fx = kOversample, fy = kOversample;
     const int left = std::max((image.width - width * fx) / 2, 0),
-              top = std::max((image.height - height * fy) / 2, 0);
+              top = std::max(static_cast<int>((image.height - height * fy) * focus), 0);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             int sum[4] = {0, 0, 0, 0}, n = 0;
@@ -245,9 +252,9 @@ TThumbStats MakeThumbnails(const TThumbOptions& options) {
                 PlayerSize(*shot.Row, shot.Width * kOversample, shot.Height * kOversample);
             std::string key(movie.begin(), movie.end());
             key += kShotVersion + std::to_string(shot.Width) + "x" + std::to_string(shot.Height);
-            if (shot.Row->Family == TFamily::Follower || shot.Row->Family == TFamily::Border) {
-                key += "/player " + std::to_string(w) + "x" + std::to_string(h);
-            }
+            // The player's size and the cut are the framing: a change of either is a new shot.
+            key += "/player " + std::to_string(w) + "x" + std::to_string(h) + " at " +
+                   std::to_string(Focus(*shot.Row));
             const std::string name = Hex(NameSeed(key)) + Hex(NameSeed(key + "/2"));
             cell.CacheName = name + ".rgba";
             cell.Picture = LoadCached(options.CacheDirs, cell.CacheName, shot.Width, shot.Height);
@@ -294,7 +301,8 @@ TThumbStats MakeThumbnails(const TThumbOptions& options) {
                 cells[o][c].Picture = NonePicture(shot.Width, shot.Height);
                 continue;
             }
-            TPicture picture = Downsample(results[j].image, shot.Width, shot.Height);
+            TPicture picture =
+                Downsample(results[j].image, shot.Width, shot.Height, Focus(*shot.Row));
             for (const fs::path& cache : options.CacheDirs) {
                 StoreIfChanged(cache / cells[o][c].CacheName, picture.Rgba);
             }

@@ -1,6 +1,8 @@
 #include "media/common/ByteSource.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -16,15 +18,22 @@ std::vector<uint8_t> TByteSource::ReadBlock(uint64_t position, size_t count) {
     return block;
 }
 
+// Opened without waiting: a FIFO or a device named as a picture or a sound is refused at once
+// instead of blocking until something writes to it.
 TFileSource::TFileSource(const std::filesystem::path& fileName) : name_(fileName.string()) {
-    file_ = std::fopen(name_.c_str(), "rb");
-    if (file_ == nullptr) {
+    const int fd = ::open(name_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         throw MediaError(name_, std::string("cannot open file (") + std::strerror(errno) + ")");
     }
     struct stat info {};
-    if (fstat(fileno(file_), &info) != 0 || !S_ISREG(info.st_mode)) {
-        std::fclose(file_);
-        throw MediaError(name_, "cannot open file (not a regular file)");
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw MediaError(name_, "cannot open file (it is not a regular file)");
+    }
+    file_ = ::fdopen(fd, "rb");
+    if (file_ == nullptr) {
+        ::close(fd);
+        throw MediaError(name_, std::string("cannot open file (") + std::strerror(errno) + ")");
     }
     size_ = static_cast<uint64_t>(info.st_size);
 }

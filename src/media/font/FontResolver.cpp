@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/MessageText.h"
 #include "media/font/FontError.h"
 
 namespace brv {
@@ -158,7 +159,8 @@ TResolvedFont TFontResolver::Resolve(const TLogFont& font) const {
             }
         }
     }
-    throw FontError("no installed font with outlines for the face name \"" + font.FaceName + "\"");
+    throw FontError("no installed font with outlines for the face name \"" +
+                    MessageValue(font.FaceName) + "\"");
 }
 
 }  // namespace brv

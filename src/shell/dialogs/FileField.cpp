@@ -3,7 +3,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -11,6 +10,7 @@
 #include <QMimeData>
 
 #include "project/UserFiles.h"
+#include "shell/TUserFolders.h"
 
 namespace brv {
 namespace {
@@ -18,13 +18,14 @@ namespace {
 struct TKindInfo {
     const char* Filter;
     TAssetFolder Folder;
+    TUserFileKind UserFolder;  // where the file dialog starts
 };
 
 TKindInfo Info(TFileKind kind) {
     if (kind == TFileKind::Picture) {
-        return {"Jpeg, Bmp (*.jpg *.jpeg *.bmp)", TAssetFolder::Photos};
+        return {"Jpeg, Bmp (*.jpg *.jpeg *.bmp)", TAssetFolder::Photos, TUserFileKind::Photos};
     }
-    return {"MP3, WAV (*.mp3 *.wav)", TAssetFolder::Sound};
+    return {"MP3, WAV (*.mp3 *.wav)", TAssetFolder::Sound, TUserFileKind::Sounds};
 }
 
 QString DroppedFile(const QMimeData* data) {
@@ -92,9 +93,8 @@ bool TFileField::Choose(const QString& file) {
 }
 
 void TFileField::Browse() {
-    const QString start = QString::fromStdString(folder_.Folder(Info(kind_).Folder).string());
     const QString file =
-        QFileDialog::getOpenFileName(this, tr("Open"), start, tr(Info(kind_).Filter));
+        OpenUserFile(this, Info(kind_).UserFolder, tr("Open"), tr(Info(kind_).Filter));
     if (!file.isEmpty()) {
         Choose(file);
     }

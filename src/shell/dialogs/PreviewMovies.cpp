@@ -32,6 +32,11 @@ QString ResourceMovie(const TProgramFolder& folder, std::string_view name) {
     return AssetMovie(folder, TAssetFolder::Resources, std::string(name) + ".swf");
 }
 
+QString PickerMovie(const TProgramFolder& folder, TPickerKind kind, int index) {
+    const auto movie = PickerItemMovie(kind, index);
+    return movie ? AssetMovie(folder, movie->Folder, movie->File) : DemoMovie(folder);
+}
+
 int CurrentIndex(const QWidget* list) {
     if (const auto* combo = qobject_cast<const QComboBox*>(list)) {
         return combo->currentIndex();

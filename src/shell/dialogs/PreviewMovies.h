@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "project/ProgramFolder.h"
+#include "project/catalogue/PickerMovies.h"
 
 class QLabel;
 class QWidget;
@@ -23,6 +24,9 @@ QString AssetMovie(const TProgramFolder& folder, TAssetFolder assetFolder, std::
 // Sets `label` to "Selected:" followed directly by the caption of the list's selected item, or
 // "Selected: None" without a selection. `list` is a QListWidget or a QComboBox.
 void ShowSelected(QLabel* label, const QWidget* list);
+// The movie that item `index` of a picker previews, or the placeholder for an item without one.
+QString PickerMovie(const TProgramFolder& folder, TPickerKind kind, int index);
+
 // The item index of a QListWidget or QComboBox (-1: none).
 int CurrentIndex(const QWidget* list);
 

@@ -5,6 +5,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "shell/dialogs/FittingScrollArea.h"
+#include "shell/dialogs/PickerPictures.h"
+
 namespace brv {
 
 TPropertyDialog::TPropertyDialog(std::string name, TProject& project, const TProgramFolder& folder,
@@ -24,16 +27,27 @@ void TPropertyDialog::Finish(QWidget* body, QTabWidget* pages) {
     if (pages_ != nullptr) {
         pages_->setUsesScrollButtons(false);  // every tab caption stays readable
     }
+    if (pages_ != nullptr) {
+        connect(pages_, &QTabWidget::currentChanged, this, [this] {
+            if (opened_) {
+                PreviewCurrentPage();
+            }
+        });
+    }
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons_->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OK"));
     buttons_->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("Cancel"));
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(body, 1);
+    const QMargins margins = layout->contentsMargins();
+    const int bodyLimit = kDialogHeightLimit - buttons_->sizeHint().height() - margins.top() -
+                          margins.bottom() - layout->spacing();
+    layout->addWidget(new TFittingScrollArea(body, bodyLimit), 1);
     layout->addWidget(buttons_);
     binder_ = std::make_unique<TDialogBinder>(this, name_);
     binder_->Load(working_);
+    ShowPickerPicturesOf(this, folder_);
     UpdateControls();
 }
 
@@ -47,7 +61,11 @@ bool TPropertyDialog::Execute(int page) {
     }
     BeforeShow();
     UpdateControls();
-    return exec() == QDialog::Accepted;
+    opened_ = true;
+    PreviewCurrentPage();
+    const bool accepted = exec() == QDialog::Accepted;
+    opened_ = false;
+    return accepted;
 }
 
 void TPropertyDialog::accept() {

@@ -42,6 +42,9 @@ class TPropertyDialog : public QDialog {
     virtual void BeforeCommit() {}
     // Before the dialog is shown by Execute: a dialog prepares its widgets.
     virtual void BeforeShow() {}
+    // A dialog with a preview plays the selected item of the page on show: when it opens and
+    // whenever another page is turned to while it is open.
+    virtual void PreviewCurrentPage() {}
 
     // The working copy: sub-dialogs opened from this one commit into it.
     TProject& Working() { return working_; }
@@ -60,6 +63,7 @@ class TPropertyDialog : public QDialog {
     std::unique_ptr<TDialogBinder> binder_;
     QTabWidget* pages_ = nullptr;
     QDialogButtonBox* buttons_ = nullptr;
+    bool opened_ = false;
 };
 
 }  // namespace brv

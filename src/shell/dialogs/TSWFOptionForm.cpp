@@ -22,6 +22,10 @@ QListWidget* Picker(const char* name) {
     return list;
 }
 
+constexpr int kMouseEffectPage = 2;
+constexpr int kPreloaderPage = 3;
+constexpr int kSoundPage = 4;
+
 bool NamesAFile(const QString& text) {
     return text > QStringLiteral(" ") && text != QStringLiteral("None");
 }
@@ -164,6 +168,23 @@ void TSWFOptionForm::PreviewSoundControl() {
         index > 0 ? AssetMovie(Folder(), TAssetFolder::AlbumBorder, SoundControlFileName(index))
                   : DemoMovie(Folder()));
     UpdateControls();
+}
+
+// The mouse effect, preloader and sound pages preview their selection; the others nothing.
+void TSWFOptionForm::PreviewCurrentPage() {
+    switch (Pages()->currentIndex()) {
+        case kMouseEffectPage:
+            PreviewMouseEffect();
+            break;
+        case kPreloaderPage:
+            PreviewPreloader();
+            break;
+        case kSoundPage:
+            PreviewSoundControl();
+            break;
+        default:
+            preview_->LoadMovie(DemoMovie(Folder()));
+    }
 }
 
 void TSWFOptionForm::UpdateControls() {

@@ -26,6 +26,7 @@ class TSWFOptionForm : public TPropertyDialog {
     void PreviewMouseEffect();
     void PreviewPreloader();
     void PreviewSoundControl();
+    void PreviewCurrentPage() override;
 
     TPreviewPlayer* preview_;
     TFileField* backgroundImage_ = nullptr;

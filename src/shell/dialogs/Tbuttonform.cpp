@@ -9,7 +9,6 @@
 #include "shell/dialogs/FileField.h"
 #include "shell/dialogs/PreviewMovies.h"
 #include "shell/dialogs/PreviewPlayer.h"
-#include "shell/dialogs/StripIcons.h"
 #include "shell/dialogs/Tbuttonmemoform.h"
 #include "shell/dialogs/Tslideshowform.h"
 
@@ -21,6 +20,8 @@ constexpr int kSlideshowButton = 8;
 constexpr QSize kPreviewSize{240, 160};
 constexpr int kColorBorder = 1;
 constexpr int kFirstBorderMovie = 3;
+constexpr int kPanelListHeight = 66;       // one row of panel pictures with their captions
+constexpr QSize kStyleListSize{270, 330};  // three columns of style pictures, four rows
 
 // Button 1's controls have the number in their names, except the memo panel list.
 std::string Numbered(const char* stem, int button) {
@@ -39,7 +40,7 @@ std::string EditButton(int button) {
 
 QListWidget* StyleList(const std::string& name) {
     QListWidget* list = List(name.c_str(), 8);
-    list->setMinimumWidth(180);
+    list->setMinimumSize(kStyleListSize);
     return list;
 }
 
@@ -96,7 +97,7 @@ QWidget* Tbuttonform::ButtonPage(int n) {
          {tr("Link:"), Edit(Numbered("buttonurl", n).c_str())},
          {tr("Target:"), Combo(Numbered("buttontarget", n).c_str())}});
     QListWidget* panels = List(PanelList(n).c_str(), 4);
-    panels->setMaximumHeight(90);
+    panels->setFixedHeight(kPanelListHeight);
     connect(panels, &QListWidget::currentRowChanged, this, [this, n] { PreviewPanel(n); });
     QPlainTextEdit* memo = Memo(Numbered("buttonmemo", n).c_str(), true);
     memo->setMaximumHeight(56);
@@ -139,7 +140,6 @@ QWidget* Tbuttonform::SlideshowPage() {
 
 QWidget* Tbuttonform::ImageBoxPage() {
     QListWidget* borders = List("buttonimagebordereffect", 9);
-    ShowStripIcons(borders, Folder(), kBorderStrip);
     connect(borders, &QListWidget::currentRowChanged, this, &Tbuttonform::PreviewBorder);
     QGroupBox* box = Group(tr("Button Image"), {{tr("PosX:"), Spin("buttonimagex")},
                                                 {tr("PosY:"), Spin("buttonimagey")},
@@ -185,29 +185,33 @@ QWidget* Tbuttonform::SharedOptions() {
 }
 
 void Tbuttonform::PreviewStyle(int button) {
-    auto* styles = Find<QListWidget>(Numbered("buttonindex", button).c_str());
-    preview_->LoadMovie(DemoMovie(Folder()));
-    if (const TButtonStyle* style = FindButtonStyle(styles->currentRow())) {
-        preview_->LoadMovie(ResourceMovie(Folder(), style->Name));
-    }
+    const int index = CurrentIndex(Find<QListWidget>(Numbered("buttonindex", button).c_str()));
+    preview_->LoadMovie(PickerMovie(Folder(), TPickerKind::ButtonStyle, index));
     UpdateControls();
 }
 
 void Tbuttonform::PreviewPanel(int button) {
     const int index = CurrentIndex(Find<QListWidget>(PanelList(button).c_str()));
-    preview_->LoadMovie(DemoMovie(Folder()));
-    if (index > 0) {
-        preview_->LoadMovie(ResourceMovie(Folder(), MemoPanelResource(index)));
-    }
+    preview_->LoadMovie(PickerMovie(Folder(), TPickerKind::MemoPanel, index));
     UpdateControls();
 }
 
 void Tbuttonform::PreviewBorder() {
     const int index = CurrentIndex(Find<QListWidget>("buttonimagebordereffect"));
-    preview_->LoadMovie(index >= kFirstBorderMovie ? AssetMovie(Folder(), TAssetFolder::AlbumBorder,
-                                                                std::to_string(index - 2) + ".swf")
-                                                   : DemoMovie(Folder()));
+    preview_->LoadMovie(PickerMovie(Folder(), TPickerKind::Border, index));
     UpdateControls();
+}
+
+// The button tabs preview their style, the image box its border.
+void Tbuttonform::PreviewCurrentPage() {
+    const int page = Pages()->currentIndex();
+    if (page < kLinkButtons) {
+        PreviewStyle(page + 1);
+    } else if (page == kLinkButtons) {
+        PreviewStyle(kSlideshowButton);
+    } else {
+        PreviewBorder();
+    }
 }
 
 void Tbuttonform::EditMemo(int button) {

@@ -23,6 +23,7 @@ class Tbuttonform : public TPropertyDialog {
     void PreviewStyle(int button);
     void PreviewPanel(int button);
     void PreviewBorder();
+    void PreviewCurrentPage() override;
     void EditMemo(int button);
     void UpdateButton(int button);
 

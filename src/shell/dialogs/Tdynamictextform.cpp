@@ -15,6 +15,8 @@ constexpr int kTimeStep = 100;
 constexpr int kZoomEffect = 3;
 constexpr int kDefaultTime = 2500;
 constexpr int kDefaultPosition = 10;
+constexpr int kEffectPage = 1;
+constexpr int kEffectListWidth = 300;
 
 // The setting controls that an empty text disables.
 constexpr std::array kSettings = {"TextDisplayType",   "TextHorz",           "letterSpace",
@@ -65,7 +67,7 @@ QWidget* Tdynamictextform::TextPage() {
 
 QWidget* Tdynamictextform::EffectPage() {
     QListWidget* effects = List("TextEffectID", 11);
-    effects->setMinimumWidth(200);
+    effects->setMinimumWidth(kEffectListWidth);  // two columns of effect pictures
     connect(effects, &QListWidget::currentRowChanged, this, &Tdynamictextform::PreviewEffect);
     return Across({Down({effects, Form({{tr("Quality:"), Combo("PageQuality")}})}),
                    GroupOf(tr("Preview"), {preview_})});
@@ -100,6 +102,13 @@ void Tdynamictextform::BeforeShow() {
     }
 }
 
+// The preview is on the effect page: it plays once that page is on show.
+void Tdynamictextform::PreviewCurrentPage() {
+    if (Pages()->currentIndex() == kEffectPage) {
+        PreviewEffect();
+    }
+}
+
 void Tdynamictextform::EditFont() {
     TFontForm font(Working(), Folder(), this);
     if (font.Execute()) {
@@ -115,11 +124,7 @@ void Tdynamictextform::ShowFont() {
 
 void Tdynamictextform::PreviewEffect() {
     const int index = CurrentIndex(Find<QListWidget>("TextEffectID"));
-    preview_->LoadMovie(DemoMovie(Folder()));
-    if (index >= 0) {
-        preview_->LoadMovie(
-            AssetMovie(Folder(), TAssetFolder::PrevSwf, "text" + std::to_string(index) + ".swf"));
-    }
+    preview_->LoadMovie(PickerMovie(Folder(), TPickerKind::TextEffect, index));
 }
 
 void Tdynamictextform::UpdateControls() {

@@ -16,6 +16,7 @@ class Tdynamictextform : public TPropertyDialog {
 
   protected:
     void BeforeShow() override;
+    void PreviewCurrentPage() override;
 
   private:
     QWidget* TextPage();

@@ -1,6 +1,9 @@
 #pragma once
-// "HTML Topic": the web pages' titles and texts, and the style of their topic movies.
+// "HTML Topic": the web pages' titles and texts, and the style of their topic movies. Each page's
+// five topics are shown as fields (a title and a text each); the page text they are stored in, a
+// run of tagged parts, keeps its form: an edited field changes only its own part.
 #include "shell/dialogs/PropertyDialog.h"
+#include "site/PageMemoForm.h"
 
 namespace brv {
 
@@ -19,6 +22,10 @@ class Thtmltopiceditform : public TPropertyDialog {
 
   private:
     QWidget* StyleGroups();
+    QWidget* TopicPage(int page);
+    void ShowFields();
+    std::string StoredText(int page) const;
+    void StorePart(int page, int topic, TPagePart part, const QString& value);
     void EditPage(int page);
     void PreviewEffect(int effect);
 

@@ -1,8 +1,8 @@
 #include "shell/dialogs/Tslideshowform.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
@@ -11,6 +11,7 @@
 
 #include "compose/slideshow/PhotoList.h"
 #include "project/UserFiles.h"
+#include "shell/TUserFolders.h"
 #include "shell/dialogs/DialogParts.h"
 #include "shell/dialogs/FileField.h"
 #include "shell/dialogs/PreviewMovies.h"
@@ -25,6 +26,8 @@ constexpr QSize kPhotoSize{200, 150};
 constexpr int kColorBorder = 1;
 constexpr int kFirstBorderMovie = 3;
 constexpr int kButtonSlideshowPage = 7;
+constexpr int kBorderPage = 2;
+constexpr QSize kTransitionListSize{310, 300};  // three columns of transition pictures
 constexpr std::string_view kPhotoList = "photogallerygrid";
 
 // Enabled exactly when there are photos (the other rules below refine some of them).
@@ -121,6 +124,7 @@ QWidget* Tslideshowform::PhotoPage() {
 
 QWidget* Tslideshowform::SlideshowPage() {
     QListWidget* effects = List("slideshoweffect", 8);
+    effects->setMinimumSize(kTransitionListSize);
     connect(effects, &QListWidget::currentRowChanged, this, &Tslideshowform::PreviewTransition);
     QGroupBox* box =
         Group(tr("Full Size Display (SlideShow)"), {{tr("PosX:"), Spin("photox")},
@@ -167,9 +171,8 @@ QWidget* Tslideshowform::ThumbPage() {
 }
 
 void Tslideshowform::BrowsePhotos() {
-    const QStringList files = QFileDialog::getOpenFileNames(
-        this, tr("Add New"), QString::fromStdString(Folder().Folder(TAssetFolder::Photos).string()),
-        tr("JPG (*.jpg *.jpeg)"));
+    const QStringList files =
+        OpenUserFiles(this, TUserFileKind::Photos, tr("Add New"), tr("JPG (*.jpg *.jpeg)"));
     AddPhotos(files);
 }
 
@@ -229,20 +232,23 @@ void Tslideshowform::ShowPhoto() {
 
 void Tslideshowform::PreviewTransition() {
     const int index = CurrentIndex(Find<QListWidget>("slideshoweffect"));
-    preview_->LoadMovie(DemoMovie(Folder()));
-    if (index >= 0) {
-        preview_->LoadMovie(
-            AssetMovie(Folder(), TAssetFolder::PrevSwf, "album" + std::to_string(index) + ".swf"));
-    }
+    preview_->LoadMovie(PickerMovie(Folder(), TPickerKind::Transition, index));
     UpdateControls();
 }
 
 void Tslideshowform::PreviewBorder() {
     const int index = CurrentIndex(Find<QListWidget>("photoborderindex"));
-    preview_->LoadMovie(index >= kFirstBorderMovie ? AssetMovie(Folder(), TAssetFolder::AlbumBorder,
-                                                                std::to_string(index - 2) + ".swf")
-                                                   : DemoMovie(Folder()));
+    preview_->LoadMovie(PickerMovie(Folder(), TPickerKind::Border, index));
     UpdateControls();
+}
+
+// The border page previews its border, every other page the transition.
+void Tslideshowform::PreviewCurrentPage() {
+    if (Pages()->currentIndex() == kBorderPage) {
+        PreviewBorder();
+    } else {
+        PreviewTransition();
+    }
 }
 
 void Tslideshowform::OpenButtons() {

@@ -38,6 +38,7 @@ class Tslideshowform : public TPropertyDialog {
     void ShowPhoto();
     void PreviewTransition();
     void PreviewBorder();
+    void PreviewCurrentPage() override;
     void OpenButtons();
 
     TPreviewPlayer* preview_;

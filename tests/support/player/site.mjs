@@ -8,6 +8,11 @@
 // The check runs the player with its canvas renderer, whose pixels it can read: per player it
 // counts the pixels shown and those near the colour `--ink` (the topic titles' colour).
 //   node site.mjs --shoot SITE_FOLDER PNG_FOLDER PAGE... (screenshots at desktop and phone width)
+//
+// With `--press PAGE X Y` (once or more, before the folder) the page is also opened as a visitor's
+// browser meets it, with the renderer the page itself chooses: the pointer rests on the movie at
+// movie pixel (X, Y), then clicks there; the report says which renderer drew, whether the
+// player's hardware-acceleration notice showed, and where the browser went.
 import fs from "node:fs";
 import http from "node:http";
 import path from "node:path";
@@ -127,6 +132,60 @@ async function checkPage(context, origin, name, ink) {
              target: other?.url ?? "", navigated };
 }
 
+// Where movie pixel (x, y) of the page's first player lies on the page: the player shows the
+// whole movie, centred, at the largest scale that fits its box.
+async function moviePoint(page, x, y) {
+    return page.evaluate(([mx, my]) => {
+        const player = document.querySelector("ruffle-object, ruffle-embed");
+        player.scrollIntoView({ block: "center", inline: "center" });
+        const box = player.getBoundingClientRect();
+        const { width, height } = player.ruffle().metadata;
+        const scale = Math.min(box.width / width, box.height / height);
+        return { x: box.left + (box.width - width * scale) / 2 + mx * scale,
+                 y: box.top + (box.height - height * scale) / 2 + my * scale };
+    }, [x, y]);
+}
+
+function noticeShown(page) {
+    return page.evaluate(() => [...document.querySelectorAll("ruffle-object, ruffle-embed")].some((p) => {
+        const notice = p.shadowRoot?.querySelector("#hardware-acceleration-modal");
+        return !!notice && !notice.classList.contains("hidden") && getComputedStyle(notice).display !== "none";
+    }));
+}
+
+// A visitor's press on the movie: the page's own renderer choice, a rest of the pointer (when
+// the player's notice would open), a click, and where the browser went.
+async function pressMovie(context, origin, press) {
+    const page = await context.newPage();
+    let renderer = "";
+    page.on("console", (m) => {
+        const used = /Used renderer: ([\w-]+)/.exec(m.text());
+        if (used && !renderer) renderer = used[1];
+    });
+    const url = new URL(press.page, origin + "/").href;
+    await page.goto(url, { waitUntil: "load" });
+    await waitForPlayers(page, 60000);
+    // The movie's buttons come in with its entrance animation: the visitor presses again until
+    // the page changes, for a few seconds.
+    let notice = false;
+    for (let attempt = 0; attempt < 10 && page.url() === url; ++attempt) {
+        try {
+            const at = await moviePoint(page, press.x, press.y);
+            await page.mouse.move(at.x - 20, at.y);
+            await page.mouse.move(at.x, at.y, { steps: 5 });
+            await sleep(500);
+            notice = notice || await noticeShown(page);
+            await page.mouse.click(at.x, at.y);
+            await page.waitForURL((u) => u.href !== url, { timeout: 1000 });
+        } catch {
+            // not yet there, or the page is already changing
+        }
+    }
+    const navigated = page.url();
+    await page.close();
+    return { page: press.page, renderer, notice, navigated };
+}
+
 async function shoot(context, origin, name, folder) {
     const stem = name.replace(/[\/]/g, "_").replace(/\.html$/, "");
     for (const [label, width, height] of [["desktop", 1280, 900], ["phone", 390, 844]]) {
@@ -144,6 +203,11 @@ async function shoot(context, origin, name, folder) {
 async function main(args) {
     const shootMode = args[0] === "--shoot";
     if (shootMode) args = args.slice(1);
+    const presses = [];
+    while (args[0] === "--press") {
+        presses.push({ page: args[1], x: Number(args[2]), y: Number(args[3]) });
+        args = args.slice(4);
+    }
     let ink = 0;
     if (args[0] === "--ink") {
         ink = parseInt(args[1], 16);
@@ -151,7 +215,7 @@ async function main(args) {
     }
     const [root, out, ...pages] = args;
     if (!root || !out || pages.length === 0) {
-        process.stderr.write("usage: node site.mjs [--shoot | --ink RRGGBB] SITE_FOLDER OUT PAGE...\n");
+        process.stderr.write("usage: node site.mjs [--shoot | [--press PAGE X Y]... [--ink RRGGBB]] SITE_FOLDER OUT PAGE...\n");
         return 2;
     }
     const { server, missing, origin } = await serve(root);
@@ -164,7 +228,9 @@ async function main(args) {
         }
         const results = [];
         for (const name of pages) results.push(await checkPage(browser.context, origin, name, ink));
-        fs.writeFileSync(out, JSON.stringify({ missing, pages: results }, null, 1));
+        const pressed = [];
+        for (const press of presses) pressed.push(await pressMovie(browser.context, origin, press));
+        fs.writeFileSync(out, JSON.stringify({ missing, pages: results, presses: pressed }, null, 1));
         return 0;
     } finally {
         await browser.close();

@@ -1,0 +1,141 @@
+// Pictures of the gallery and of every picker for people to look at (not a test): the window as
+// it opens (the first design playing), the gallery's pages, a search, and each property dialog
+// page that holds a picker, with its preview playing.
+//   brivanta-gallery-shots SCREENSHOT_FOLDER [--home DIR]
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTimer>
+#include <cstdio>
+#include <filesystem>
+
+#include "editor/TShockwaveFlashEx.h"
+#include "project/ProgramFolder.h"
+#include "shell/TForm1.h"
+#include "shell/dialogs/DialogFactory.h"
+#include "shell/dialogs/PropertyDialog.h"
+#include "shell/gallery/TGalleryPictureLoader.h"
+#include "shell/gallery/TGalleryView.h"
+
+namespace {
+
+constexpr int kWaitMs = 60000;
+QString shots;
+
+void Settle(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+}
+
+void Shot(const QString& name) {
+    const QString file = QDir(shots).filePath(name + QStringLiteral(".png"));
+    QGuiApplication::primaryScreen()->grabWindow(0).save(file);
+    std::printf("screenshot %s\n", qPrintable(file));
+}
+
+// A message box would wait for a click that never comes: its text is printed, it is pictured
+// and answered with its default button.
+void AnswerMessageBoxes() {
+    auto* watch = new QTimer(qApp);
+    QObject::connect(watch, &QTimer::timeout, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) {
+            return;
+        }
+        static int seen = 0;
+        std::printf("message box: %s %s\n", qPrintable(box->text()),
+                    qPrintable(box->informativeText()));
+        Shot(QStringLiteral("message-%1").arg(++seen));
+        QAbstractButton* answer = box->defaultButton();
+        if (answer == nullptr && !box->buttons().isEmpty()) {
+            answer = box->buttons().first();
+        }
+        answer->click();
+    });
+    watch->start(250);
+}
+
+// A dialog page with a picker: the dialog, its page, and the list to show selected.
+struct TPickerShot {
+    const char* Dialog;
+    int Page;
+    const char* Name;
+};
+
+const TPickerShot kPickerShots[] = {
+    {"Tbuttonform", 0, "button-styles"},     {"Tbuttonform", 8, "button-image-borders"},
+    {"Tslideshowform", 1, "transitions"},    {"Tslideshowform", 2, "slideshow-borders"},
+    {"Tdynamictextform", 1, "text-effects"}, {"TSWFOptionForm", 2, "mouse-effects"},
+    {"TSWFOptionForm", 3, "preloaders"},     {"TSWFOptionForm", 4, "sound-controls"},
+};
+
+void ShootPickers(brv::TForm1& window, const brv::TProgramFolder& folder) {
+    for (const TPickerShot& shot : kPickerShots) {
+        brv::TProject project = window.Project();
+        auto dialog = brv::MakePropertyDialog(shot.Dialog, project, folder, &window);
+        QTimer::singleShot(3500, [&] {
+            Shot(QStringLiteral("picker-%1").arg(QString::fromLatin1(shot.Name)));
+            dialog->reject();
+        });
+        dialog->Execute(shot.Page);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("BrivantaShots"));
+    QStandardPaths::setTestModeEnabled(true);
+    if (argc < 2) {
+        std::fputs("usage: brivanta-gallery-shots SCREENSHOT_FOLDER [--home DIR]\n", stderr);
+        return 2;
+    }
+    shots = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(shots);
+    std::filesystem::path home = BRV_APP_DIR;
+    if (argc == 4 && std::string(argv[2]) == "--home") {
+        home = argv[3];
+    }
+    AnswerMessageBoxes();
+    const brv::TProgramFolder folder(home);
+    brv::TForm1 window{folder};
+    window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    window.show();
+    QSignalSpy ready(&window, &brv::TForm1::Ready);
+    QTimer::singleShot(0, &window, &brv::TForm1::RunStartup);
+    ready.wait(kWaitMs);
+    QSignalSpy loaded(&window.FlashPlayer(), &brv::TShockwaveFlashEx::MovieLoaded);
+    window.ShowFirstDesign();
+    loaded.wait(kWaitMs);
+    auto* gallery = window.findChild<brv::TGalleryView*>();
+    gallery->Loader().Wait();
+    Settle(2500);
+    Shot(QStringLiteral("window-first-design"));
+    for (int page : {4, 5}) {
+        gallery->setCurrentIndex(page);
+        Settle(300);
+        Shot(QStringLiteral("gallery-page-%1").arg(page));
+    }
+    gallery->SearchBox()->setText(QStringLiteral("fire"));
+    Settle(300);
+    Shot(QStringLiteral("gallery-search-fire"));
+    gallery->SearchBox()->clear();
+    // An album, so that the slideshow pickers are in use.
+    window.LoadTemplate(QStringLiteral("photoalbum"));
+    Settle(1500);
+    ShootPickers(window, folder);
+    return 0;
+}
