@@ -558,7 +558,11 @@ void DesignAlbum(TProject& p, const TDesignInput& in, TTypeSetter& type, const T
     p.SetItems("photogallerygrid", photos);
     const bool thumbs = in.Sibling % 2 == 0;
     const int32_t top = stage.Pad + b.HeadHeight + b.TextHeight * 2 + 12;
-    const int32_t thumbColumn = thumbs ? 2 * 56 + 10 : 0;
+    // Every photo's thumbnail on one page of the grid, so the album needs no page bar.
+    const int32_t roomForThumbs = stage.Height - top - stage.Pad;
+    const int32_t rows = std::clamp((roomForThumbs + 6) / (50 * 3 / 4 + 6 + 10), 1, 3);
+    const int32_t cols = (static_cast<int32_t>(photos.size()) + rows - 1) / rows;
+    const int32_t thumbColumn = thumbs ? cols * 56 + 10 : 0;
     const int32_t roomW = stage.Width - 2 * stage.Pad - thumbColumn,
                   roomH = stage.Height - top - stage.Pad;
     const int32_t w = std::min(roomW, roomH * 4 / 3), h = w * 3 / 4;
@@ -577,8 +581,8 @@ void DesignAlbum(TProject& p, const TDesignInput& in, TTypeSetter& type, const T
     if (thumbs) {
         p.SetNumber("galleryx", stage.Width - stage.Pad - thumbColumn + 10);
         p.SetNumber("galleryy", top);
-        p.SetNumber("galleryrow", std::clamp((roomH + 6) / (50 * 3 / 4 + 6 + 10), 1, 3));
-        p.SetNumber("gallerycol", 2);
+        p.SetNumber("galleryrow", rows);
+        p.SetNumber("gallerycol", cols);
         p.SetNumber("gallerythumbwidth", 50);
         p.SetNumber("galleryspace", 6);
     }
