@@ -443,7 +443,10 @@ bool TForm1::MakeButtonClick() {
     }
     HideWaiting();
     building_ = false;
-    if (!messages.empty()) {
+    if (!messages.empty() && result.Succeeded && quietWarnings_) {
+        qWarning("%s",
+                 qPrintable(JoinedMessages(messages)));  // the opening design's, not asked for
+    } else if (!messages.empty()) {
         ShowError(result.Succeeded ? QStringLiteral("The movie was built with warnings.")
                                    : QStringLiteral("The movie could not be built."),
                   JoinedMessages(messages));

@@ -171,6 +171,7 @@ class TForm1 : public QMainWindow {
     QString projectName_;
     bool startupDone_ = false;
     bool building_ = false;
+    bool quietWarnings_ = false;  // the opening design's build tells its warnings on stderr only
 
     TFlashEditorPage* editorPage_ = nullptr;
     TShockwaveFlashEx* FlashPlayer_ = nullptr;

@@ -160,6 +160,9 @@ void PlayerWidgetTest::LoadsMoviesIntoTheOpenPage() {
 
 void PlayerWidgetTest::ReportsABrokenMovie() {
     TShockwaveFlashEx& player = *shared_;
+    QSignalSpy drawn(&player, &TShockwaveFlashEx::FirstFrameDrawn);
+    player.Movie(WriteMovie(dir_, "before.swf", 100, 100));
+    QVERIFY(WaitLoaded(drawn));
     QSignalSpy loadSpy(&player, &TShockwaveFlashEx::MovieLoaded);
     const QString broken = dir_.filePath(QStringLiteral("broken.swf"));
     QFile file(broken);
@@ -170,6 +173,11 @@ void PlayerWidgetTest::ReportsABrokenMovie() {
     QVERIFY(WaitLoaded(loadSpy));
     QCOMPARE(loadSpy.at(0).at(0).toBool(), false);
     QVERIFY(!loadSpy.at(0).at(1).toString().isEmpty());
+    // The screen shows what the player says about it, not the previous movie's picture.
+    QVariant holding = true;
+    QTRY_VERIFY((player.page()->runJavaScript(QStringLiteral("window.brv.holding()"),
+                                              [&holding](const QVariant& v) { holding = v; }),
+                 !holding.toBool()));
 
     // A missing file fails as well, and the widget takes the next movie afterwards.
     player.Movie(dir_.filePath(QStringLiteral("missing.swf")));
