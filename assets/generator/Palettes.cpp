@@ -99,28 +99,27 @@ struct TFamilyColours {
 // blue; abstract families turn their hue further with each round of siblings.
 const TFamilyColours kColours[] = {
     {TFamily::Snow, &kIce, 10},         {TFamily::Rain, &kIce, 10},
-    {TFamily::Bubbles, &kWater, 25},    {TFamily::Fish, &kWater, 10},
+    {TFamily::Bubbles, &kWater, 25},    {TFamily::Koi, &kWater, 6},
     {TFamily::Sea, &kWater, 8},         {TFamily::Ripples, &kWater, 10},
-    {TFamily::Underwater, &kDeep, 8},   {TFamily::Koi, &kWater, 6},
-    {TFamily::Stars, &kNight, 20},      {TFamily::Clock, &kNight, 40},
-    {TFamily::Fireflies, &kLeaf, 0},    {TFamily::Flames, &kFlame, 0},
-    {TFamily::FireFlag, &kFlame, 0},    {TFamily::Firecracker, &kFlame, 0},
-    {TFamily::Smoke, &kFilm, 0},        {TFamily::Fireworks, &kParty, 47},
-    {TFamily::Comets, &kSpace, 20},     {TFamily::Burst, &kBright, 47},
-    {TFamily::Plasma, &kSpace, 30},     {TFamily::Laser, &kTech, 40},
-    {TFamily::Lightning, &kSpace, 0},   {TFamily::Petals, &kFlower, 10},
-    {TFamily::Hearts, &kFlower, 0},     {TFamily::Blossom, &kFlower, 0},
-    {TFamily::Bloom, &kFlower, 15},     {TFamily::Sunflower, &kFlower, 0},
-    {TFamily::Birds, &kNature, 10},     {TFamily::Trees, &kLeaf, 0},
-    {TFamily::Autumn, &kDesert, 0},     {TFamily::Sheep, &kLeaf, 0},
-    {TFamily::Cabin, &kLeaf, 0},        {TFamily::Clouds, &kSky, 0},
-    {TFamily::Rainbow, &kSky, 0},       {TFamily::Balloon, &kSky, 0},
-    {TFamily::Digital, &kMatrix, 12},   {TFamily::Follower, &kTech, 47},
-    {TFamily::Tv, &kThings, 20},        {TFamily::Computer, &kTech, 30},
-    {TFamily::Webcam, &kThings, 20},    {TFamily::Game, &kParty, 30},
-    {TFamily::Radar, &kTech, 0},        {TFamily::Search, &kThings, 30},
-    {TFamily::Cup, &kThings, 20},       {TFamily::Book, &kThings, 20},
-    {TFamily::Umbrella, &kWater, 20},   {TFamily::Objects, &kFigure, 30},
+    {TFamily::Underwater, &kDeep, 8},   {TFamily::Stars, &kNight, 20},
+    {TFamily::Clock, &kNight, 40},      {TFamily::Fireflies, &kLeaf, 0},
+    {TFamily::Flames, &kFlame, 0},      {TFamily::FireFlag, &kFlame, 0},
+    {TFamily::Firecracker, &kFlame, 0}, {TFamily::Smoke, &kFilm, 0},
+    {TFamily::Fireworks, &kParty, 47},  {TFamily::Comets, &kSpace, 20},
+    {TFamily::Burst, &kBright, 47},     {TFamily::Plasma, &kSpace, 30},
+    {TFamily::Laser, &kTech, 40},       {TFamily::Lightning, &kSpace, 0},
+    {TFamily::Petals, &kFlower, 10},    {TFamily::Hearts, &kFlower, 0},
+    {TFamily::Blossom, &kFlower, 0},    {TFamily::Bloom, &kFlower, 15},
+    {TFamily::Sunflower, &kFlower, 0},  {TFamily::Birds, &kNature, 10},
+    {TFamily::Trees, &kLeaf, 0},        {TFamily::Autumn, &kDesert, 0},
+    {TFamily::Sheep, &kLeaf, 0},        {TFamily::Cabin, &kLeaf, 0},
+    {TFamily::Clouds, &kSky, 0},        {TFamily::Rainbow, &kSky, 0},
+    {TFamily::Balloon, &kSky, 0},       {TFamily::Digital, &kMatrix, 12},
+    {TFamily::Follower, &kTech, 47},    {TFamily::Tv, &kThings, 20},
+    {TFamily::Computer, &kTech, 30},    {TFamily::Webcam, &kThings, 20},
+    {TFamily::Game, &kParty, 30},       {TFamily::Radar, &kTech, 0},
+    {TFamily::Search, &kThings, 30},    {TFamily::Cup, &kThings, 20},
+    {TFamily::Book, &kThings, 20},      {TFamily::Umbrella, &kWater, 20},
     {TFamily::Chain, &kThings, 20},     {TFamily::Cube, &kBright, 47},
     {TFamily::Solids, &kBright, 47},    {TFamily::Diamond, &kSpace, 30},
     {TFamily::Tools, &kThings, 30},     {TFamily::Ball, &kBright, 47},
@@ -165,10 +164,14 @@ TPalette FamilyPalette(TFamily family, int sibling, uint64_t seed) {
     // A name without a number gets a nudge of its own within half a step, so that two such
     // names on the same palette still differ.
     const double nudge = sibling > 0 ? 0 : (static_cast<double>((seed >> 16) % 101) / 100 - 0.5);
-    const double hue = (static_cast<double>(turn / set.size()) + nudge) * colours.HueStep;
+    // Later rounds turn the hue by up to two and a half steps either way, by the golden angle
+    // round a circle, so that a family keeps near its own colours however many siblings it has
+    // and no two rounds turn alike.
+    const double round = static_cast<double>(turn / set.size());
+    const double hue = (2.5 * std::sin(round * 2.39996) + nudge) * colours.HueStep;
     if (hue != 0) {
         for (uint32_t& colour : palette) {
-            colour = HueShift(colour, std::fmod(hue, 360.0));
+            colour = HueShift(colour, hue);
         }
     }
     return palette;

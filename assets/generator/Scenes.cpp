@@ -206,7 +206,15 @@ void BuildDigital(TStage& stage, const TLook& look) {
     if (NameHas(look, "man")) {
         // A man in a long coat standing in the rain of glyphs.
         const double u = h / 14;
-        stage.Still(stage.Layers({{TPath().Ellipse(w / 2, h * 0.3, u * 0.9, u * 1.1),
+        // Lit from behind by the glyphs: a green rim round his outline.
+        stage.Still(stage.Layers({{TPath().Ellipse(w / 2, h * 0.3, u * 1.1, u * 1.3),
+                                   TFill::Solid(look.Colour(3), 150)},
+                                  {TPath().Polygon({{w / 2 - u * 1.8, h * 0.39},
+                                                    {w / 2 + u * 1.8, h * 0.39},
+                                                    {w / 2 + u * 2.65, h},
+                                                    {w / 2 - u * 2.65, h}}),
+                                   TFill::Solid(look.Colour(3), 150)},
+                                  {TPath().Ellipse(w / 2, h * 0.3, u * 0.9, u * 1.1),
                                    TFill::Solid(0x0A0A0A)},
                                   {TPath().Polygon({{w / 2 - u * 1.6, h * 0.4},
                                                     {w / 2 + u * 1.6, h * 0.4},

@@ -310,11 +310,13 @@ void BuildBall(TStage& stage, const TLook& look) {
                                    {Darker(look.Colour(2), 0.1), Darker(look.Colour(2), 0.4)}, 90)),
                     2);
     }
-    const int count = 3;
+    // On a stage of its own, a row of five small balls; as an overlay, three big ones.
+    const bool own = look.Row.Ground == TGround::Own;
+    const int count = own ? 5 : 3;
     std::vector<TActor> shadows, balls;
     for (int i = 0; i < count; ++i) {
-        const double r = std::min(w, h) * (0.12 - 0.02 * i), x = w * (0.25 + 0.25 * i),
-                     height = h * (0.55 - 0.1 * i);
+        const double r = std::min(w, h) * (own ? 0.07 : 0.12 - 0.02 * i), x = w * (i + 0.5) / count,
+                     height = h * (0.55 - 0.08 * (i % 3));
         std::vector<std::pair<TPath, TFill>> ball;
         ball.emplace_back(TPath().Ellipse(0, 0, r, r), TFill::Solid(0xFFFFFF));
         for (int k = 0; k < 3; ++k) {
