@@ -129,6 +129,9 @@ int main(int argc, char** argv) {
         Settle(300);
         Shot(QStringLiteral("gallery-page-%1").arg(page));
     }
+    gallery->setCurrentIndex(gallery->count() - 1);
+    Settle(300);
+    Shot(QStringLiteral("gallery-help"));
     gallery->SearchBox()->setText(QStringLiteral("fire"));
     Settle(300);
     Shot(QStringLiteral("gallery-search-fire"));
