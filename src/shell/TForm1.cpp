@@ -383,6 +383,7 @@ void TForm1::RunStartup() {
             item->setIcon(pickers_.htmlpageimage[i]);
         }
     }
+    ShowNoTemplatePicture();
     for (int percent : {80, 87, 94, 100}) {
         progress(percent);
     }

@@ -116,6 +116,8 @@ class TForm1 : public QMainWindow {
     void ConnectEditorPage();
     QWidget* BuildHtmlEditor();
     void BuildWaitingPanel();
+    // "_None" (a page without a template) beside the other templates' pictures.
+    void ShowNoTemplatePicture();
     void ShowWaiting(const QString& caption);
     void HideWaiting();
     void ShowSamples1Click();

@@ -133,6 +133,10 @@ int main(int argc, char** argv) {
     Settle(300);
     Shot(QStringLiteral("gallery-search-fire"));
     gallery->SearchBox()->clear();
+    window.ShowEditorPage(1);  // the page template list
+    Settle(2500);
+    Shot(QStringLiteral("picker-page-templates"));
+    window.ShowEditorPage(0);
     // An album, so that the slideshow pickers are in use.
     window.LoadTemplate(QStringLiteral("photoalbum"));
     Settle(1500);
