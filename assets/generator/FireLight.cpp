@@ -138,7 +138,7 @@ void BuildFireworks(TStage& stage, const TLook& look) {
     const int frames = stage.Frames();
     TRandom rnd = look.Random(5);
     const int bursts = 2 + look.Variant % 2;
-    const int sparks = 28;
+    const int sparks = 24;
     uint16_t depth = 10;
     for (int b = 0; b < bursts; ++b) {
         const double bx = w * rnd.Range(0.25, 0.75), by = h * rnd.Range(0.25, 0.45);
