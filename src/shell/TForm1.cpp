@@ -494,7 +494,9 @@ void TForm1::PublicbuttonClick() {
     const QString movie =
         SaveUserFile(this, TUserFileKind::Sites, QStringLiteral("Save HTML/Flash"),
                      QStringLiteral("movie.swf"), QStringLiteral("Flash movie (*.swf)"));
-    if (movie.isEmpty()) {
+    // The site gets the movie of the project as it is now, never an older temp.swf; a build that
+    // fails has told why, and nothing is published.
+    if (movie.isEmpty() || !MakeButtonClick()) {
         return;
     }
     try {
