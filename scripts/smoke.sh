@@ -10,4 +10,5 @@ cmake --build "$root/build" -j2 --target brivanta-smoke brivanta brv_templates b
     brv_html_assets
 export QTWEBENGINE_DISABLE_SANDBOX="${QTWEBENGINE_DISABLE_SANDBOX:-1}"
 export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---disable-gpu}"
-xvfb-run -a -s "-screen 0 1280x900x24" "$root/build/tests/brivanta-smoke" "$out"
+# BRV_SMOKE_SCREEN=1366x768 (or 1920x1080) pictures the designer on that screen.
+xvfb-run -a -s "-screen 0 ${BRV_SMOKE_SCREEN:-1280x900}x24" "$root/build/tests/brivanta-smoke" "$out"

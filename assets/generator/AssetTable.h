@@ -48,9 +48,7 @@ enum class TFamily {
     Arrow,
     Hearts,
     Birds,
-    Fish,
     People,
-    Objects,
     Scene,
     Follower,
     // weather and nature

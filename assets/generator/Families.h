@@ -52,9 +52,7 @@ void BuildWebsite(TStage&, const TLook&);
 void BuildLetter(TStage&, const TLook&);
 void BuildArrow(TStage&, const TLook&);
 void BuildBirds(TStage&, const TLook&);
-void BuildFish(TStage&, const TLook&);
 void BuildPeople(TStage&, const TLook&);
-void BuildObjects(TStage&, const TLook&);
 void BuildScene(TStage&, const TLook&);
 void BuildFollower(TStage&, const TLook&);
 // weather and nature (Nature.cpp)

@@ -75,10 +75,8 @@ constexpr TFamilyInfo kFamilies[] = {
     {TFamily::Radar, "radar", BuildRadar, 2, 24, 72, true, true},
     {TFamily::Search, "search", BuildSearch, 2, 24, 96, true, false},
     {TFamily::OldFilm, "old film", BuildOldFilm, 2, 18, 36, true, false},
-    {TFamily::Objects, "objects", BuildObjects, 3, 24, 96, true, false},
     // figures
     {TFamily::Birds, "birds", BuildBirds, 4, 24, 96, true, false},
-    {TFamily::Fish, "fish", BuildFish, 3, 24, 96, true, false},
     {TFamily::Koi, "koi pond", BuildKoi, 2, 24, 96, true, false},
     {TFamily::Sheep, "sheep", BuildSheep, 2, 20, 80, true, false},
     {TFamily::People, "people", BuildPeople, 3, 24, 48, true, false},

@@ -42,11 +42,63 @@ void Embers(TStage& stage, const TLook& look, double baseX, double baseY, double
     stage.Animate(actors, depth);
 }
 
+// The devil's own fire: crimson and violet, and his horned head glowering in it.
+const TPalette kHellfire = {0x14001A, 0x5A0A4A, 0xC9184A, 0xFF4D6D, 0xFFD6E0};
+
+void DevilHead(TStage& stage, double cx, double cy, double s, uint16_t depth) {
+    const int frames = stage.Frames();
+    const TFlashShape* head = stage.Layers(
+        {{TPath()
+              .MoveTo(-s * 0.5, -s * 0.35)
+              .CurveTo(-s * 0.75, -s * 0.9, -s * 0.35, -s * 1.1)
+              .CurveTo(-s * 0.5, -s * 0.75, -s * 0.25, -s * 0.5)
+              .Close(),
+          TFill::Linear({0xF1F3F5, 0x6C757D}, 90)},
+         {TPath()
+              .MoveTo(s * 0.5, -s * 0.35)
+              .CurveTo(s * 0.75, -s * 0.9, s * 0.35, -s * 1.1)
+              .CurveTo(s * 0.5, -s * 0.75, s * 0.25, -s * 0.5)
+              .Close(),
+          TFill::Linear({0xF1F3F5, 0x6C757D}, 90)},
+         {TPath()
+              .MoveTo(-s * 0.55, -s * 0.4)
+              .CurveTo(-s * 0.6, s * 0.3, 0, s * 0.6)
+              .CurveTo(s * 0.6, s * 0.3, s * 0.55, -s * 0.4)
+              .CurveTo(0, -s * 0.7, -s * 0.55, -s * 0.4),
+          TFill::Radial({0xE5383B, 0xA4161A, 0x6A040F})},
+         {TPath().Polygon({{-s * 0.35, -s * 0.12}, {-s * 0.1, -s * 0.02}, {-s * 0.3, s * 0.02}}),
+          TFill::Solid(0xFFD60A)},
+         {TPath().Polygon({{s * 0.35, -s * 0.12}, {s * 0.1, -s * 0.02}, {s * 0.3, s * 0.02}}),
+          TFill::Solid(0xFFD60A)},
+         {TPath()
+              .MoveTo(-s * 0.25, s * 0.25)
+              .CurveTo(0, s * 0.4, s * 0.25, s * 0.25)
+              .CurveTo(0, s * 0.32, -s * 0.25, s * 0.25),
+          TFill::Solid(0xFF4D6D)}});
+    stage.Animate({{head,
+                    [=](int f) {
+                        TPose p;
+                        p.X = cx;
+                        p.Y = cy + s * 0.05 * std::sin(kTau * Phase(f, frames));
+                        p.Alpha = 0.8 + 0.2 * std::sin(kTau * Phase(f * 2, frames));
+                        return p;
+                    }}},
+                  depth);
+}
+
 }  // namespace
 
-void BuildFlames(TStage& stage, const TLook& look) {
+void BuildFlames(TStage& stage, const TLook& named) {
+    TLook look = named;
+    const bool devil = NameHas(named, "devil");
+    if (devil) {
+        look.Palette = kHellfire;
+    }
     const double w = stage.Width(), h = stage.Height();
     const double baseY = h * 0.92, cx = w / 2;
+    if (devil) {
+        DevilHead(stage, cx, h * 0.46, std::min(w, h) * 0.4, 5);
+    }
     // 1. a warm glow at the base
     stage.Still(stage.Shape(TPath().Ellipse(cx, baseY, w * 0.45, h * 0.18),
                             TFill::Glow(look.Colour(2), 150)),
@@ -58,7 +110,8 @@ void BuildFlames(TStage& stage, const TLook& look) {
     const int count = 3 + look.Variant;
     for (int layer = 0; layer < 3; ++layer) {
         for (int i = 0; i < count; ++i) {
-            const double length = h * (0.75 - 0.15 * layer) * rnd.Range(0.7, 1.0);
+            const double length =
+                h * (devil ? 0.45 : 0.75) * (1 - 0.2 * layer) * rnd.Range(0.7, 1.0);
             const double width = w * (0.16 - 0.03 * layer) * rnd.Range(0.8, 1.2);
             const double x = cx + (i - (count - 1) / 2.0) * w * 0.55 / count + rnd.Range(-4, 4);
             const int speed = 2 + layer + rnd.Int(0, 2);
@@ -85,7 +138,7 @@ void BuildFireworks(TStage& stage, const TLook& look) {
     const int frames = stage.Frames();
     TRandom rnd = look.Random(5);
     const int bursts = 2 + look.Variant % 2;
-    const int sparks = 28;
+    const int sparks = 24;
     uint16_t depth = 10;
     for (int b = 0; b < bursts; ++b) {
         const double bx = w * rnd.Range(0.25, 0.75), by = h * rnd.Range(0.25, 0.45);
@@ -157,13 +210,13 @@ void BuildComets(TStage& stage, const TLook& look) {
     TRandom rnd = look.Random(7);
     Ground(stage, look);
     AmbientGlows(stage, look, 1, 2);
-    const int count = 3 + look.Variant % 3;
+    const int count = 5 + look.Variant % 3;
     const double angle = (look.Variant % 2 == 0 ? 25.0 : -25.0) + rnd.Range(-10, 10);
     const double rad = angle * std::numbers::pi / 180;
     std::vector<TActor> actors;
     for (int i = 0; i < count; ++i) {
         const uint32_t colour = look.Colour(2 + i % 3);
-        const double length = std::max(w, h) * rnd.Range(0.25, 0.4);
+        const double length = std::max(w, h) * rnd.Range(0.35, 0.55);
         // The tail points back along -x; the head sits at the origin.
         TFill tail = TFill::Linear({colour, Lighter(colour, 0.6)}, 0, {0, 230});
         const TFlashShape* comet =
@@ -188,6 +241,14 @@ void BuildComets(TStage& stage, const TLook& look) {
                           }});
     }
     stage.Animate(actors, 10);
+    // A faint field of stars behind them.
+    std::vector<std::pair<TPath, TFill>> stars;
+    for (int i = 0; i < 30; ++i) {
+        const double s = rnd.Range(0.6, 1.8);
+        stars.emplace_back(TPath().Ellipse(rnd.Range(0, w), rnd.Range(0, h), s, s),
+                           TFill::Solid(0xFFFFFF, 160));
+    }
+    stage.Still(stage.Layers(stars), 5);
 }
 
 }  // namespace brv::gen

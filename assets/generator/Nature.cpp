@@ -105,7 +105,7 @@ void BuildClouds(TStage& stage, const TLook& look) {
     }
     TRandom rnd = look.Random(201);
     std::vector<TActor> clouds;
-    const int count = 5;
+    const int count = 7;
     for (int i = 0; i < count; ++i) {
         // Far clouds small, faint and slow; near ones big and quicker.
         const double near = static_cast<double>(i) / (count - 1);

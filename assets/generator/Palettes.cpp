@@ -81,6 +81,10 @@ const TSet kDeep = {{0x01161E, 0x023E8A, 0x0096C7, 0x90E0EF, 0xFFFFFF},
 const TSet kMatrix = {{0x000000, 0x003B00, 0x008F11, 0x00FF41, 0xCCFFCC},
                       {0x020617, 0x0C4A6E, 0x0EA5E9, 0x67E8F9, 0xECFEFF},
                       {0x050A05, 0x143D14, 0x2F9E44, 0xB2F2BB, 0xF4FFF4}};
+const TSet kMeadowSky = {{0x1E6091, 0x3A86C8, 0xA9D6E5, 0xFFF3B0, 0xFFFFFF},
+                         {0x2E1437, 0x9D4EDD, 0xF8B195, 0xFFD6A5, 0xFFF5E1},
+                         {0x005F73, 0x0A9396, 0x94D2BD, 0xE9D8A6, 0xFFFFFF},
+                         {0x3D348B, 0x7678ED, 0xF7B801, 0xF18701, 0xFFF1C1}};
 const TSet kAurora = {{0x020B1A, 0x06283D, 0x1DE9B6, 0x7C4DFF, 0xE0FFF4},
                       {0x0A0521, 0x1A1446, 0x00F5A0, 0xF72585, 0xFFFFFF},
                       {0x00111C, 0x003B46, 0x7CFC00, 0x00E5FF, 0xF4FFF4}};
@@ -95,28 +99,27 @@ struct TFamilyColours {
 // blue; abstract families turn their hue further with each round of siblings.
 const TFamilyColours kColours[] = {
     {TFamily::Snow, &kIce, 10},         {TFamily::Rain, &kIce, 10},
-    {TFamily::Bubbles, &kWater, 25},    {TFamily::Fish, &kWater, 10},
+    {TFamily::Bubbles, &kWater, 25},    {TFamily::Koi, &kWater, 6},
     {TFamily::Sea, &kWater, 8},         {TFamily::Ripples, &kWater, 10},
-    {TFamily::Underwater, &kDeep, 8},   {TFamily::Koi, &kWater, 6},
-    {TFamily::Stars, &kNight, 20},      {TFamily::Clock, &kNight, 40},
-    {TFamily::Fireflies, &kLeaf, 0},    {TFamily::Flames, &kFlame, 0},
-    {TFamily::FireFlag, &kFlame, 0},    {TFamily::Firecracker, &kFlame, 0},
-    {TFamily::Smoke, &kFilm, 0},        {TFamily::Fireworks, &kParty, 47},
-    {TFamily::Comets, &kSpace, 20},     {TFamily::Burst, &kBright, 47},
-    {TFamily::Plasma, &kSpace, 30},     {TFamily::Laser, &kTech, 40},
-    {TFamily::Lightning, &kSpace, 0},   {TFamily::Petals, &kFlower, 10},
-    {TFamily::Hearts, &kFlower, 0},     {TFamily::Blossom, &kFlower, 0},
-    {TFamily::Bloom, &kFlower, 15},     {TFamily::Sunflower, &kFlower, 0},
-    {TFamily::Birds, &kNature, 10},     {TFamily::Trees, &kLeaf, 0},
-    {TFamily::Autumn, &kDesert, 0},     {TFamily::Sheep, &kLeaf, 0},
-    {TFamily::Cabin, &kLeaf, 0},        {TFamily::Clouds, &kSky, 0},
-    {TFamily::Rainbow, &kSky, 0},       {TFamily::Balloon, &kSky, 0},
-    {TFamily::Digital, &kMatrix, 12},   {TFamily::Follower, &kTech, 47},
-    {TFamily::Tv, &kThings, 20},        {TFamily::Computer, &kTech, 30},
-    {TFamily::Webcam, &kThings, 20},    {TFamily::Game, &kParty, 30},
-    {TFamily::Radar, &kTech, 0},        {TFamily::Search, &kThings, 30},
-    {TFamily::Cup, &kThings, 20},       {TFamily::Book, &kThings, 20},
-    {TFamily::Umbrella, &kWater, 20},   {TFamily::Objects, &kFigure, 30},
+    {TFamily::Underwater, &kDeep, 8},   {TFamily::Stars, &kNight, 20},
+    {TFamily::Clock, &kNight, 40},      {TFamily::Fireflies, &kLeaf, 0},
+    {TFamily::Flames, &kFlame, 0},      {TFamily::FireFlag, &kFlame, 0},
+    {TFamily::Firecracker, &kFlame, 0}, {TFamily::Smoke, &kFilm, 0},
+    {TFamily::Fireworks, &kParty, 47},  {TFamily::Comets, &kSpace, 20},
+    {TFamily::Burst, &kBright, 47},     {TFamily::Plasma, &kSpace, 30},
+    {TFamily::Laser, &kTech, 40},       {TFamily::Lightning, &kSpace, 0},
+    {TFamily::Petals, &kFlower, 10},    {TFamily::Hearts, &kFlower, 0},
+    {TFamily::Blossom, &kFlower, 0},    {TFamily::Bloom, &kFlower, 15},
+    {TFamily::Sunflower, &kFlower, 0},  {TFamily::Birds, &kNature, 10},
+    {TFamily::Trees, &kLeaf, 0},        {TFamily::Autumn, &kDesert, 0},
+    {TFamily::Sheep, &kLeaf, 0},        {TFamily::Cabin, &kLeaf, 0},
+    {TFamily::Clouds, &kSky, 0},        {TFamily::Rainbow, &kSky, 0},
+    {TFamily::Balloon, &kSky, 0},       {TFamily::Digital, &kMatrix, 12},
+    {TFamily::Follower, &kTech, 47},    {TFamily::Tv, &kThings, 20},
+    {TFamily::Computer, &kTech, 30},    {TFamily::Webcam, &kThings, 20},
+    {TFamily::Game, &kParty, 30},       {TFamily::Radar, &kTech, 0},
+    {TFamily::Search, &kThings, 30},    {TFamily::Cup, &kThings, 20},
+    {TFamily::Book, &kThings, 20},      {TFamily::Umbrella, &kWater, 20},
     {TFamily::Chain, &kThings, 20},     {TFamily::Cube, &kBright, 47},
     {TFamily::Solids, &kBright, 47},    {TFamily::Diamond, &kSpace, 30},
     {TFamily::Tools, &kThings, 30},     {TFamily::Ball, &kBright, 47},
@@ -127,7 +130,7 @@ const TFamilyColours kColours[] = {
     {TFamily::Globe, &kDeep, 0},        {TFamily::Map, &kWeb, 20},
     {TFamily::Birthday, &kParty, 30},   {TFamily::Xmas, &kParty, 0},
     {TFamily::Bow, &kFlower, 30},       {TFamily::Smiley, &kParty, 20},
-    {TFamily::Scene, &kSky, 18},        {TFamily::CityNight, &kCity, 15},
+    {TFamily::Scene, &kMeadowSky, 12},  {TFamily::CityNight, &kCity, 15},
     {TFamily::Seaside, &kDeep, 6},      {TFamily::Mountains, &kSky, 15},
     {TFamily::SpaceScene, &kSpace, 25}, {TFamily::AbstractLight, &kTech, 47},
     {TFamily::Office, &kWeb, 20},       {TFamily::StageLights, &kParty, 30},
@@ -161,10 +164,14 @@ TPalette FamilyPalette(TFamily family, int sibling, uint64_t seed) {
     // A name without a number gets a nudge of its own within half a step, so that two such
     // names on the same palette still differ.
     const double nudge = sibling > 0 ? 0 : (static_cast<double>((seed >> 16) % 101) / 100 - 0.5);
-    const double hue = (static_cast<double>(turn / set.size()) + nudge) * colours.HueStep;
+    // Later rounds turn the hue by up to two and a half steps either way, by the golden angle
+    // round a circle, so that a family keeps near its own colours however many siblings it has
+    // and no two rounds turn alike.
+    const double round = static_cast<double>(turn / set.size());
+    const double hue = (2.5 * std::sin(round * 2.39996) + nudge) * colours.HueStep;
     if (hue != 0) {
         for (uint32_t& colour : palette) {
-            colour = HueShift(colour, std::fmod(hue, 360.0));
+            colour = HueShift(colour, hue);
         }
     }
     return palette;

@@ -128,8 +128,9 @@ void BuildScene(TStage& stage, const TLook& look) {
     }
     // 4. the ground: two layers of hills or waves, the near one moving more
     const bool water = style == 2 || style == 3;
-    const uint32_t farC = water ? look.Colour(2) : Darker(look.Colour(1), 0.2);
-    const uint32_t nearC = water ? look.Colour(1) : Darker(look.Colour(0), 0.1);
+    // Hills are green, tinged by the light of the sky above them.
+    const uint32_t farC = water ? look.Colour(2) : Mix(0x6A994E, look.Colour(1), 0.3);
+    const uint32_t nearC = water ? look.Colour(1) : Mix(0x386641, look.Colour(0), 0.3);
     const TFlashShape* far = stage.Shape(Hills(w * 1.5, h, h * 0.72, h * 0.1, look.Seed % 7),
                                          TFill::Linear({farC, Darker(farC, 0.3)}, 90, {230, 255}));
     const TFlashShape* nearHills =
@@ -205,7 +206,15 @@ void BuildDigital(TStage& stage, const TLook& look) {
     if (NameHas(look, "man")) {
         // A man in a long coat standing in the rain of glyphs.
         const double u = h / 14;
-        stage.Still(stage.Layers({{TPath().Ellipse(w / 2, h * 0.3, u * 0.9, u * 1.1),
+        // Lit from behind by the glyphs: a green rim round his outline.
+        stage.Still(stage.Layers({{TPath().Ellipse(w / 2, h * 0.3, u * 1.1, u * 1.3),
+                                   TFill::Solid(look.Colour(3), 150)},
+                                  {TPath().Polygon({{w / 2 - u * 1.8, h * 0.39},
+                                                    {w / 2 + u * 1.8, h * 0.39},
+                                                    {w / 2 + u * 2.65, h},
+                                                    {w / 2 - u * 2.65, h}}),
+                                   TFill::Solid(look.Colour(3), 150)},
+                                  {TPath().Ellipse(w / 2, h * 0.3, u * 0.9, u * 1.1),
                                    TFill::Solid(0x0A0A0A)},
                                   {TPath().Polygon({{w / 2 - u * 1.6, h * 0.4},
                                                     {w / 2 + u * 1.6, h * 0.4},

@@ -278,6 +278,7 @@ void BuildTools(TStage& stage, const TLook& look) {
               p.X = cx - s * 0.7;
               p.Y = cy + s * 0.55;
               p.ScaleX = std::max(drawn(f), 0.01);
+              p.Alpha = std::min(1.0, (1 - Phase(f, frames)) / 0.12);
               return p;
           }},
          {stage.Layers(
@@ -309,11 +310,13 @@ void BuildBall(TStage& stage, const TLook& look) {
                                    {Darker(look.Colour(2), 0.1), Darker(look.Colour(2), 0.4)}, 90)),
                     2);
     }
-    const int count = 3;
+    // On a stage of its own, a row of five small balls; as an overlay, three big ones.
+    const bool own = look.Row.Ground == TGround::Own;
+    const int count = own ? 5 : 3;
     std::vector<TActor> shadows, balls;
     for (int i = 0; i < count; ++i) {
-        const double r = std::min(w, h) * (0.12 - 0.02 * i), x = w * (0.25 + 0.25 * i),
-                     height = h * (0.55 - 0.1 * i);
+        const double r = std::min(w, h) * (own ? 0.07 : 0.12 - 0.02 * i), x = w * (i + 0.5) / count,
+                     height = h * (0.55 - 0.08 * (i % 3));
         std::vector<std::pair<TPath, TFill>> ball;
         ball.emplace_back(TPath().Ellipse(0, 0, r, r), TFill::Solid(0xFFFFFF));
         for (int k = 0; k < 3; ++k) {
@@ -405,8 +408,8 @@ void BuildEcho(TStage& stage, const TLook& look) {
         actors.push_back({star, [=](int f) {
                               const double a = kTau * (Phase(f, frames) - k * 0.025);
                               TPose p;
-                              p.X = w / 2 + w * 0.32 * std::sin(a);
-                              p.Y = h / 2 + h * 0.25 * std::sin(a * 2);
+                              p.X = w / 2 + w * 0.26 * std::sin(a);
+                              p.Y = h / 2 + h * 0.2 * std::sin(a * 2);
                               p.Rotation = 180 * a / std::numbers::pi;
                               p.ScaleX = p.ScaleY = 1 - 0.06 * k;
                               p.Alpha = 1 - k / static_cast<double>(copies);

@@ -160,6 +160,9 @@ void BuildBook(TStage& stage, const TLook& look) {
                         if (std::abs(p.ScaleX) < 0.02)
                             p.ScaleX = 0.02;
                         p.TintR = p.TintG = p.TintB = 0.85 + 0.15 * std::abs(p.ScaleX);
+                        // The turned page settles and fades; the next one rises from the right.
+                        const double t0 = Phase(f, frames);
+                        p.Alpha = t0 > 0.85 ? (1 - t0) / 0.15 : std::min(1.0, t0 / 0.1);
                         return p;
                     }}},
                   10);

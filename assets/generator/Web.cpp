@@ -98,7 +98,7 @@ void TopBanner(TStage& stage, const TLook& look) {
             static_cast<uint16_t>(2 + k));
     }
     stage.Still(
-        stage.RoundRect(w * 0.3, h * 0.12, w * 0.4, h * 0.42, h * 0.2,
+        stage.RoundRect(w * 0.36, h * 0.3, w * 0.28, h * 0.5, h * 0.25,
                         TFill::Linear({0xFFFFFF, Lighter(look.Colour(4), 0.6)}, 90, {230, 230})),
         10);
     std::vector<TActor> sparks;

@@ -226,7 +226,9 @@ void TShockwaveFlashEx::Loaded(int number, QSize size, int frames) {
     emit MovieLoaded(true, QString());
 }
 
+// A failed load shows what the player shows, not the previous picture.
 void TShockwaveFlashEx::Failed(const QString& error) {
+    page()->runJavaScript(QStringLiteral("window.brv.release()"));
     poll_->stop();
     loadReported_ = true;
     loading_ = false;
@@ -249,7 +251,6 @@ void TShockwaveFlashEx::PollLoad() {
             error = consoleError;
         }
         if (!error.isEmpty()) {
-            page()->runJavaScript(QStringLiteral("window.brv.release()"));
             Failed(error);
         } else if (status.value(QStringLiteral("ready")).toInt() == 2) {
             Loaded(number,

@@ -383,6 +383,7 @@ void TForm1::RunStartup() {
             item->setIcon(pickers_.htmlpageimage[i]);
         }
     }
+    ShowNoTemplatePicture();
     for (int percent : {80, 87, 94, 100}) {
         progress(percent);
     }
@@ -443,7 +444,10 @@ bool TForm1::MakeButtonClick() {
     }
     HideWaiting();
     building_ = false;
-    if (!messages.empty()) {
+    if (!messages.empty() && result.Succeeded && quietWarnings_) {
+        qWarning("%s",
+                 qPrintable(JoinedMessages(messages)));  // the opening design's, not asked for
+    } else if (!messages.empty()) {
         ShowError(result.Succeeded ? QStringLiteral("The movie was built with warnings.")
                                    : QStringLiteral("The movie could not be built."),
                   JoinedMessages(messages));
@@ -490,7 +494,9 @@ void TForm1::PublicbuttonClick() {
     const QString movie =
         SaveUserFile(this, TUserFileKind::Sites, QStringLiteral("Save HTML/Flash"),
                      QStringLiteral("movie.swf"), QStringLiteral("Flash movie (*.swf)"));
-    if (movie.isEmpty()) {
+    // The site gets the movie of the project as it is now, never an older temp.swf; a build that
+    // fails has told why, and nothing is published.
+    if (movie.isEmpty() || !MakeButtonClick()) {
         return;
     }
     try {
@@ -548,9 +554,14 @@ bool TForm1::LoadInto(const std::filesystem::path& file, const QString& stepText
 bool TForm1::LoadTemplate(const QString& templateName) {
     const auto file =
         folder_.Folder(TAssetFolder::DefaultTemplate) / (templateName.toStdString() + ".fls");
-    // A template is a starting point: saving asks for a new file rather than overwrite it.
-    return LoadInto(file, QStringLiteral("Template %1").arg(templateName),
-                    {QString(), templateName + QStringLiteral(".fls")});
+    // A template is a starting point: saving asks for a new file rather than overwrite it. Nothing
+    // of the user's is unsaved until it is changed, so a second pick asks nothing.
+    if (!LoadInto(file, QStringLiteral("Template %1").arg(templateName),
+                  {QString(), templateName + QStringLiteral(".fls")})) {
+        return false;
+    }
+    undo_->setClean();
+    return true;
 }
 
 bool TForm1::LoadProjectFile(const QString& fileName) {

@@ -116,6 +116,8 @@ class TForm1 : public QMainWindow {
     void ConnectEditorPage();
     QWidget* BuildHtmlEditor();
     void BuildWaitingPanel();
+    // "_None" (a page without a template) beside the other templates' pictures.
+    void ShowNoTemplatePicture();
     void ShowWaiting(const QString& caption);
     void HideWaiting();
     void ShowSamples1Click();
@@ -171,6 +173,7 @@ class TForm1 : public QMainWindow {
     QString projectName_;
     bool startupDone_ = false;
     bool building_ = false;
+    bool quietWarnings_ = false;  // the opening design's build tells its warnings on stderr only
 
     TFlashEditorPage* editorPage_ = nullptr;
     TShockwaveFlashEx* FlashPlayer_ = nullptr;

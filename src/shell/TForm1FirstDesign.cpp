@@ -35,7 +35,11 @@ bool TForm1::ShowFirstDesign() {
         return false;
     }
     Bind({QString(), name + QStringLiteral(".fls")});  // saving asks for a file of the user's own
-    return MakeButtonClick();
+    // The user asked for nothing yet: a warning (a font replaced) does not greet them in a box.
+    quietWarnings_ = true;
+    const bool built = MakeButtonClick();
+    quietWarnings_ = false;
+    return built;
 }
 
 }  // namespace brv

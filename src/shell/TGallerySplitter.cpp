@@ -38,6 +38,18 @@ TGallerySplitter::TGallerySplitter(QWidget* gallery, QWidget* editor, QWidget* p
     });
 }
 
+// Until the user sets the gallery's height, it keeps its share of the window as the window takes
+// its size (a maximized window gets its final size after it is shown).
+void TGallerySplitter::resizeEvent(QResizeEvent* event) {
+    QSplitter::resizeEvent(event);
+    if (!GalleryShown() || QSettings().contains(QString::fromLatin1(kHeightKey))) {
+        return;
+    }
+    const int total = sizes().value(0) + sizes().value(1);
+    const int gallery = std::max(kDefaultGalleryHeight, total * kDefaultGalleryPercent / 100);
+    setSizes({gallery, std::max(total - gallery, 1)});
+}
+
 bool TGallerySplitter::eventFilter(QObject* watched, QEvent* event) {
     if (watched == handle(1) && event->type() == QEvent::MouseButtonPress) {
         heightAtPress_ = GalleryHeight();

@@ -9,7 +9,9 @@ namespace brv {
 class TGallerySplitter : public QSplitter {
     Q_OBJECT
   public:
+    // Without a remembered height the gallery takes a share of the window, at least this much.
     static constexpr int kDefaultGalleryHeight = 185;
+    static constexpr int kDefaultGalleryPercent = 25;
 
     TGallerySplitter(QWidget* gallery, QWidget* editor, QWidget* parent = nullptr);
     ~TGallerySplitter() override;  // remembers the gallery's height
@@ -26,6 +28,7 @@ class TGallerySplitter : public QSplitter {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void Remember() const;

@@ -160,6 +160,9 @@ void PlayerWidgetTest::LoadsMoviesIntoTheOpenPage() {
 
 void PlayerWidgetTest::ReportsABrokenMovie() {
     TShockwaveFlashEx& player = *shared_;
+    QSignalSpy drawn(&player, &TShockwaveFlashEx::FirstFrameDrawn);
+    player.Movie(WriteMovie(dir_, "before.swf", 100, 100));
+    QVERIFY(WaitLoaded(drawn));
     QSignalSpy loadSpy(&player, &TShockwaveFlashEx::MovieLoaded);
     const QString broken = dir_.filePath(QStringLiteral("broken.swf"));
     QFile file(broken);
@@ -170,6 +173,11 @@ void PlayerWidgetTest::ReportsABrokenMovie() {
     QVERIFY(WaitLoaded(loadSpy));
     QCOMPARE(loadSpy.at(0).at(0).toBool(), false);
     QVERIFY(!loadSpy.at(0).at(1).toString().isEmpty());
+    // The screen shows what the player says about it, not the previous movie's picture.
+    QVariant holding = true;
+    QTRY_VERIFY((player.page()->runJavaScript(QStringLiteral("window.brv.holding()"),
+                                              [&holding](const QVariant& v) { holding = v; }),
+                 !holding.toBool()));
 
     // A missing file fails as well, and the widget takes the next movie afterwards.
     player.Movie(dir_.filePath(QStringLiteral("missing.swf")));
@@ -229,13 +237,15 @@ void PlayerWidgetTest::MousePositionsInMoviePixels() {
 void PlayerWidgetTest::KeepsThePreviousPictureUntilTheNewOneIsDrawn_data() {
     QTest::addColumn<qint64>("bytesLimit");
     QTest::newRow("bytes") << qint64{1 << 20};
-    QTest::newRow("address") << qint64{0};  // the slower way: the page reads the file
+    QTest::newRow("address") << qint64{0};             // the slower way: the page reads the file
+    QTest::newRow("two loads at once") << qint64{-1};  // the second before the first has drawn
 }
 
 void PlayerWidgetTest::KeepsThePreviousPictureUntilTheNewOneIsDrawn() {
     QFETCH(qint64, bytesLimit);
     TShockwaveFlashEx& player = *shared_;
-    player.SetBytesHandOverLimit(bytesLimit);
+    const bool twice = bytesLimit < 0;
+    player.SetBytesHandOverLimit(twice ? 0 : bytesLimit);
     player.SetMovieSize({200, 100});
     player.SetDisplayZoom(1);
     player.BackgroundColor(0);
@@ -248,7 +258,12 @@ void PlayerWidgetTest::KeepsThePreviousPictureUntilTheNewOneIsDrawn() {
     // While the next movie loads, the screen shows the previous picture and then the new one,
     // nothing in between (the page behind the player is black). The screen follows the page a
     // little later, so it is watched until it shows the new picture.
-    player.Movie(WriteFilledMovie(dir_, "blue.swf", {200, 100}, {kBlueWord}));
+    const QString blue = WriteFilledMovie(dir_, "blue.swf", {200, 100}, {kBlueWord});
+    if (twice) {
+        player.Movie(WriteFilledMovie(dir_, "green.swf", {200, 100}, {kOpaque | 0x00C000}));
+        QTest::qWait(5);
+    }
+    player.Movie(blue);
     QVERIFY(player.Loading());
     QList<QColor> seen;
     QElapsedTimer waited;
@@ -257,7 +272,7 @@ void PlayerWidgetTest::KeepsThePreviousPictureUntilTheNewOneIsDrawn() {
         seen.append(ScreenColor(player, centre));
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     }
-    QCOMPARE(drawn.count(), 2);
+    QCOMPARE(drawn.count(), 2);  // the first of two loads at once is not reported
     QVERIFY(!player.Loading());
     QVERIFY2(seen.size() >= 3, "the load was too quick to look at");
     for (const QColor& colour : seen) {

@@ -35,15 +35,35 @@ void SetUpApplication() {
     QApplication::setOrganizationName(QStringLiteral("Brivanta"));
 }
 
-// The designer that is killed: it picks a template (unsaved work, autosaved before its build),
-// says so, and waits.
-int RunDesigner(int argc, char** argv, const char* home) {
+// Makes the window's dialogs change the project on OK without showing themselves.
+void ChangeOnOk(TForm1& window) {
+    window.DialogRunner = [](QWidget*, brv::TProject& project, const brv::TProgramFolder&,
+                             std::string_view, int) {
+        project.SetNumber("SWFHeight", project.GetNumber("SWFHeight") + 1);
+        return true;
+    };
+}
+
+// The user's project file in the designer's home folder.
+QString MineFile(const char* home) {
+    return QDir(QString::fromLocal8Bit(home)).filePath(QStringLiteral("mine.fls"));
+}
+
+// The designer that is killed: it picks a template, saves it as the user's file and changes it in
+// a dialog (unsaved work, autosaved before its build), says so, and waits.
+int RunDesigner(int argc, char** argv, const char* home, bool change) {
     QApplication app(argc, argv);
     SetUpApplication();
     TForm1 window{brv::TProgramFolder(home)};
     window.show();
     window.RunStartup();
-    if (!window.LoadTemplate(QStringLiteral("banner1")) || !window.Modified()) {
+    ChangeOnOk(window);
+    window.LoadTemplate(QStringLiteral("banner1"));
+    window.SaveProjectFile(MineFile(home));
+    if (change) {
+        window.ExecuteDialog("TSWFOptionForm", 0);
+    }
+    if (window.Modified() != change) {
         return 2;
     }
     std::printf("%s\n", kReadyLine);
@@ -79,11 +99,13 @@ class CrashRecoveryTest : public QObject {
     void DeclinedRecoveryIsNotOfferedAgain();
     void AutosaveFollowsTheWorkAndGoesOnSaveAndCleanExit();
     void RunningSessionIsNotOfferedAsLost();
+    void KilledDesignerWithoutUnsavedWorkLeavesNothing();
 
   private:
     std::unique_ptr<TForm1> NewWindow();
-    // Starts the designer, waits until its work is autosaved and kills it.
-    void KillDesignerWithUnsavedWork();
+    // Starts the designer, waits until its work is autosaved (or, without `change`, saved) and
+    // kills it.
+    void KillDesigner(bool change = true);
 
     QTemporaryDir home_;
 };
@@ -104,15 +126,20 @@ void CrashRecoveryTest::cleanup() {
 
 std::unique_ptr<TForm1> CrashRecoveryTest::NewWindow() {
     auto window = std::make_unique<TForm1>(brv::TProgramFolder(home_.path().toStdString()));
+    ChangeOnOk(*window);
     window->show();
     window->RunStartup();
     return window;
 }
 
-void CrashRecoveryTest::KillDesignerWithUnsavedWork() {
+void CrashRecoveryTest::KillDesigner(bool change) {
     QProcess designer;
     designer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    designer.start(QCoreApplication::applicationFilePath(), {"--designer", home_.path()});
+    QStringList arguments{"--designer", home_.path()};
+    if (!change) {
+        arguments << QStringLiteral("unchanged");
+    }
+    designer.start(QCoreApplication::applicationFilePath(), arguments);
     QVERIFY(designer.waitForStarted());
     QByteArray output;
     while (!output.contains(kReadyLine) && designer.waitForReadyRead(60000)) {
@@ -122,22 +149,24 @@ void CrashRecoveryTest::KillDesignerWithUnsavedWork() {
     ::kill(static_cast<pid_t>(designer.processId()), SIGKILL);
     QVERIFY(designer.waitForFinished(10000));
     QCOMPARE(designer.exitStatus(), QProcess::CrashExit);
-    QCOMPARE(AutosaveFiles().size(), 1);  // left behind: no clean exit ran
+    QCOMPARE(AutosaveFiles().size(), change ? 1 : 0);  // left behind: no clean exit ran
 }
 
 void CrashRecoveryTest::KilledDesignerIsOfferedBackAtTheNextStart() {
-    KillDesignerWithUnsavedWork();
+    KillDesigner();
     const auto window = NewWindow();
     QCOMPARE(window->Project().GetNumber("SWFWidth"), 550);
     QString question;
     AnswerRecovery("restore", &question);
     QVERIFY(window->OfferRecovery());
-    QVERIFY2(question.contains(QStringLiteral("banner1.fls")), qPrintable(question));
+    QVERIFY2(question.contains(QStringLiteral("mine.fls")), qPrintable(question));
     QCOMPARE(window->Project().GetNumber("SWFWidth"), 468);
+    QCOMPARE(window->Project().GetNumber("SWFHeight"), 61);  // the change made in the dialog
     // Still unsaved work, of the same name, and one step that undo takes back.
     QVERIFY(window->Modified());
-    QVERIFY(window->windowTitle().contains(QStringLiteral("banner1.fls")));
-    QVERIFY(window->CurrentFile().isEmpty());
+    QVERIFY(window->windowTitle().contains(QStringLiteral("mine.fls")));
+    // Bound to the file it belonged to: a save goes there.
+    QCOMPARE(window->CurrentFile(), MineFile(home_.path().toLocal8Bit().constData()));
     window->UndoStack().undo();
     QCOMPARE(window->Project().GetNumber("SWFWidth"), 550);
     window->UndoStack().redo();
@@ -147,7 +176,7 @@ void CrashRecoveryTest::KilledDesignerIsOfferedBackAtTheNextStart() {
 }
 
 void CrashRecoveryTest::DeclinedRecoveryIsNotOfferedAgain() {
-    KillDesignerWithUnsavedWork();
+    KillDesigner();
     auto window = NewWindow();
     QString question;
     AnswerRecovery("discard", &question);
@@ -161,6 +190,8 @@ void CrashRecoveryTest::DeclinedRecoveryIsNotOfferedAgain() {
 void CrashRecoveryTest::AutosaveFollowsTheWorkAndGoesOnSaveAndCleanExit() {
     auto window = NewWindow();
     QVERIFY(window->LoadTemplate(QStringLiteral("banner1")));
+    QVERIFY(!QFileInfo::exists(window->Autosave().ProjectFile()));  // nothing unsaved yet
+    window->ExecuteDialog("TSWFOptionForm", 0);
     const QString autosave = window->Autosave().ProjectFile();
     QVERIFY(QFileInfo::exists(autosave));  // written before the build
 
@@ -178,7 +209,7 @@ void CrashRecoveryTest::AutosaveFollowsTheWorkAndGoesOnSaveAndCleanExit() {
     QTemporaryDir dir;
     QVERIFY(window->SaveProjectFile(dir.filePath(QStringLiteral("kept.fls"))));
     QVERIFY(!QFileInfo::exists(autosave));
-    QVERIFY(window->LoadTemplate(QStringLiteral("banner1")));
+    window->ExecuteDialog("TSWFOptionForm", 0);
     QVERIFY(QFileInfo::exists(autosave));
 
     // A clean exit (here: the window closed with its changes discarded) removes it.
@@ -189,16 +220,28 @@ void CrashRecoveryTest::AutosaveFollowsTheWorkAndGoesOnSaveAndCleanExit() {
 
 void CrashRecoveryTest::RunningSessionIsNotOfferedAsLost() {
     const auto first = NewWindow();
-    QVERIFY(first->LoadTemplate(QStringLiteral("banner1")));
+    first->ExecuteDialog("TSWFOptionForm", 0);
     QCOMPARE(AutosaveFiles().size(), 1);
     const auto second = NewWindow();
     QVERIFY(!second->OfferRecovery());  // no question: the first window is alive
     first->UndoStack().setClean();
 }
 
+void CrashRecoveryTest::KilledDesignerWithoutUnsavedWorkLeavesNothing() {
+    KillDesigner(false);
+    QCOMPARE(QDir(brv::TAutosave::DefaultFolder()).entryList(QDir::Files).size(), 1);  // its lock
+    const auto window = NewWindow();
+    QVERIFY(!window->OfferRecovery());
+    // Only the new session's own lock is there.
+    QCOMPARE(QDir(brv::TAutosave::DefaultFolder()).entryList(QDir::Files).size(), 1);
+    QVERIFY(QDir(brv::TAutosave::DefaultFolder())
+                .entryList(QDir::Files)[0]
+                .startsWith(QStringLiteral("session-%1-").arg(QCoreApplication::applicationPid())));
+}
+
 int main(int argc, char** argv) {
-    if (argc == 3 && QByteArray(argv[1]) == "--designer") {
-        return RunDesigner(argc, argv, argv[2]);
+    if (argc >= 3 && QByteArray(argv[1]) == "--designer") {
+        return RunDesigner(argc, argv, argv[2], argc == 3);
     }
     // Both processes keep their data and settings in folders of this run only.
     const QTemporaryDir data;

@@ -1,9 +1,11 @@
 // The window opens with the first template of the gallery playing: as a starting point, not a
 // change (nothing to undo, nothing unsaved), only into an untouched window, and without a word
 // when there is no such template.
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUndoStack>
 #include <QtTest>
 #include <filesystem>
@@ -51,6 +53,34 @@ class FirstDesignTest : public QObject {
         QVERIFY(!window.ShowFirstDesign());
         QCOMPARE(window.Project().GetNumber("SWFWidth"), 500);
         window.UndoStack().setClean();
+    }
+
+    // A warning of the opening design's build (a font replaced) does not greet the user in a
+    // message box; the design still plays.
+    void warningsDoNotGreetTheUser() {
+        brv::TProject project;
+        project.SetMemo("InputText", "Hello");
+        project.SetFont("BFont", {"No Such Face At All", 24, false, false});
+        fs::create_directories(TemplateFile().parent_path());
+        brv::SaveProject(project, TemplateFile());
+        TForm1 window{brv::TProgramFolder(Home())};
+        window.RunStartup();
+        bool boxSeen = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxSeen = true;
+                box->reject();
+            }
+        });
+        watch.start(20);
+        QVERIFY(window.ShowFirstDesign());
+        QVERIFY(!boxSeen);
+        // The same design picked in a window of its own does tell the warning.
+        TForm1 other{brv::TProgramFolder(Home())};
+        other.RunStartup();
+        QVERIFY(other.LoadTemplate(brv::FirstDesignName()));
+        QVERIFY(boxSeen);
     }
 
     void withoutTheTemplateTheWindowStaysAsItIs() {

@@ -136,25 +136,30 @@ class GalleryViewTest : public QObject {
         view_->setCurrentIndex(0);
         view_->show();
         QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
+        // The cards of the first row: as many as fit, none cut off, the last one at the right.
         const auto columns = [this](int width) {
             view_->resize(width, 400);
             QCoreApplication::processEvents();
+            const int viewport =
+                qobject_cast<QScrollArea*>(view_->currentWidget())->viewport()->width();
             const int top = view_->Cards()[0]->y();
-            int inRow = 0;
+            int inRow = 0, right = 0;
             for (int i = 0; i < 30; ++i) {
-                const TGalleryCard* card = view_->Cards()[i];
-                inRow += card->y() == top;
-                auto* viewport = qobject_cast<QScrollArea*>(view_->currentWidget())->viewport();
-                if (card->geometry().right() >= viewport->width()) {
-                    return -1;  // a card cut off at the right
+                const QRect card = view_->Cards()[i]->geometry();
+                if (card.right() >= viewport) {
+                    return -1;
+                }
+                if (card.y() == top) {
+                    ++inRow;
+                    right = std::max(right, card.right());
                 }
             }
-            return inRow;
+            return viewport - right <= 2 * 6 + inRow ? inRow : -2;  // margin and rounding
         };
         const int narrow = columns(600);
         const int wide = columns(1500);
-        QVERIFY(narrow >= 2);
-        QVERIFY(wide >= narrow * 2);
+        QVERIFY2(narrow >= 2, qPrintable(QString::number(narrow)));
+        QVERIFY2(wide >= narrow * 2, qPrintable(QString::number(wide)));
         view_->hide();
     }
 

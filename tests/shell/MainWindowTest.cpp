@@ -297,6 +297,9 @@ void MainWindowTest::SaveAndLoadRoundTrip() {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("mine.fls"));
     QVERIFY(Window().LoadTemplate(QStringLiteral("banner1")));
+    QVERIFY(!Window().Modified());  // a template picked is nothing of the user's yet
+    dialogOk_ = true;
+    Window().findChild<QPushButton*>(QStringLiteral("suiButton9"))->click();
     QVERIFY(Window().Modified());
     QVERIFY(Window().SaveProjectFile(file));
     QVERIFY(!Window().Modified());
@@ -305,7 +308,7 @@ void MainWindowTest::SaveAndLoadRoundTrip() {
 
     QVERIFY(Window().LoadTemplate(QStringLiteral("setquare")));
     QVERIFY(Window().LoadProjectFile(file));
-    QCOMPARE(Window().Project().GetNumber("SWFWidth"), 468);
+    QCOMPARE(Window().Project().GetNumber("SWFWidth"), 321);
     QCOMPARE(Window().CurrentFile(), QFileInfo(file).absoluteFilePath());
     QVERIFY(!Window().Modified());
 
@@ -319,6 +322,8 @@ void MainWindowTest::SaveAndLoadRoundTrip() {
 
 void MainWindowTest::UnsavedChangesPrompt() {
     QVERIFY(Window().LoadTemplate(QStringLiteral("banner1")));
+    dialogOk_ = true;
+    Window().findChild<QPushButton*>(QStringLiteral("suiButton9"))->click();
     TMessageBoxAnswer cancel;
     cancel.Arm(QMessageBox::Cancel);
     QVERIFY(!Window().close());

@@ -51,13 +51,15 @@ void WhenModal(std::function<void(T*)> answer, int triesLeft = 300) {
 }
 
 // Answers the next message box with `button`; `seen` tells that one came.
-void AnswerBox(QMessageBox::StandardButton button, bool* seen = nullptr) {
-    WhenModal<QMessageBox>([button, seen](QMessageBox* box) {
-        if (seen != nullptr) {
-            *seen = true;
-        }
-        box->button(button)->click();
-    });
+void AnswerBox(QMessageBox::StandardButton button, bool* seen = nullptr, int tries = 300) {
+    WhenModal<QMessageBox>(
+        [button, seen](QMessageBox* box) {
+            if (seen != nullptr) {
+                *seen = true;
+            }
+            box->button(button)->click();
+        },
+        tries);
 }
 
 // Answers the next file dialog with `file`, or cancels it when `file` is empty.
@@ -93,6 +95,7 @@ class ProjectCommandsTest : public QObject {
     void cleanup();
     void ReplacingCommandsAskFirst_data();
     void ReplacingCommandsAskFirst();
+    void PickedTemplateIsNothingUnsaved();
     void SaveAnswerSavesThenReplaces();
     void UndoingALoadGivesBackTheBoundFile();
     void NewProjectStartsFromTheDefaults();
@@ -146,6 +149,12 @@ QString ProjectCommandsTest::WriteProject(const QString& name, int width) {
 
 void ProjectCommandsTest::MakeWindow() {
     window_ = std::make_unique<TForm1>(brv::TProgramFolder(home_.path().toStdString()));
+    // A dialog's OK: the user's own change of the project.
+    window_->DialogRunner = [](QWidget*, brv::TProject& project, const brv::TProgramFolder&,
+                               std::string_view, int) {
+        project.SetNumber("SWFHeight", project.GetNumber("SWFHeight") + 1);
+        return true;
+    };
     window_->show();
     window_->RunStartup();
 }
@@ -162,7 +171,9 @@ void ProjectCommandsTest::cleanup() {
 void ProjectCommandsTest::ModifiedBoundProject() {
     QVERIFY(Window().LoadProjectFile(bound_));
     Window().findChild<QAction*>(QStringLiteral("ProjectMake1"))->trigger();
-    QVERIFY(Window().LoadTemplate(QStringLiteral("banner1")));  // unsaved: the template's values
+    QVERIFY(Window().LoadTemplate(QStringLiteral("banner1")));
+    QVERIFY(!Window().Modified());  // nothing of the user's yet
+    Window().ExecuteDialog("TSWFOptionForm", 0);
     QVERIFY(Window().Modified());
 }
 
@@ -245,6 +256,26 @@ void ProjectCommandsTest::ReplacingCommandsAskFirst() {
     QCOMPARE(Window().Project().GetNumber("SWFWidth"), 550);
 }
 
+// A template picked and not changed holds nothing of the user's: the next pick asks nothing.
+void ProjectCommandsTest::PickedTemplateIsNothingUnsaved() {
+    QVERIFY(Window().LoadTemplate(QStringLiteral("banner1")));
+    QVERIFY(!Window().Modified());
+    bool asked = false;
+    AnswerBox(QMessageBox::Cancel, &asked, 5);  // watches for a question a little while only
+    QVERIFY(Window().OpenTemplate(QStringLiteral("banner1")));
+    QTest::qWait(300);
+    QVERIFY(!asked);
+    // Undone, the pick gives back what was there before it, which counts as unsaved again.
+    Window().ExecuteDialog("TSWFOptionForm", 0);
+    bool askedAgain = false;
+    AnswerBox(QMessageBox::Discard, &askedAgain);
+    QVERIFY(Window().OpenTemplate(QStringLiteral("banner1")));
+    QVERIFY(askedAgain);
+    Window().UndoStack().undo();
+    QVERIFY(Window().Modified());
+    QCOMPARE(Window().Project().GetNumber("SWFHeight"), 61);
+}
+
 void ProjectCommandsTest::SaveAnswerSavesThenReplaces() {
     ModifiedBoundProject();
     // The template has no file of its own: Save asks where, and the file dialog is answered.
@@ -259,6 +290,7 @@ void ProjectCommandsTest::SaveAnswerSavesThenReplaces() {
     QCOMPARE(reread.GetNumber("SWFWidth"), 468);
     // A save dialog that is cancelled keeps the unsaved work.
     Window().LoadTemplate(QStringLiteral("banner1"));
+    Window().ExecuteDialog("TSWFOptionForm", 0);
     AnswerBox(QMessageBox::Save);
     AnswerFileDialog(QString());
     QVERIFY(!Window().OpenProject(other_));
@@ -389,6 +421,8 @@ void ProjectCommandsTest::PublishedSiteOpensInTheBrowser() {
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "open");
     auto* open = Window().findChild<QAction*>(QStringLiteral("OpenInBrowser1"));
     QVERIFY(!open->isEnabled());  // nothing published yet
+    // Nothing built yet either: publishing builds the movie it publishes.
+    QFile::remove(QDir(home_.path()).filePath(QStringLiteral("temp.swf")));
     const QString movie = files_.filePath(QStringLiteral("site/movie.swf"));
     QDir().mkpath(QFileInfo(movie).absolutePath());
     AnswerFileDialog(movie);

@@ -2,12 +2,14 @@
 // it opens (the first design playing), the gallery's pages, a search, and each property dialog
 // page that holds a picker, with its preview playing.
 //   brivanta-gallery-shots SCREENSHOT_FOLDER [--home DIR]
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -41,6 +43,28 @@ void Shot(const QString& name) {
     const QString file = QDir(shots).filePath(name + QStringLiteral(".png"));
     QGuiApplication::primaryScreen()->grabWindow(0).save(file);
     std::printf("screenshot %s\n", qPrintable(file));
+}
+
+// A message box would wait for a click that never comes: its text is printed, it is pictured
+// and answered with its default button.
+void AnswerMessageBoxes() {
+    auto* watch = new QTimer(qApp);
+    QObject::connect(watch, &QTimer::timeout, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) {
+            return;
+        }
+        static int seen = 0;
+        std::printf("message box: %s %s\n", qPrintable(box->text()),
+                    qPrintable(box->informativeText()));
+        Shot(QStringLiteral("message-%1").arg(++seen));
+        QAbstractButton* answer = box->defaultButton();
+        if (answer == nullptr && !box->buttons().isEmpty()) {
+            answer = box->buttons().first();
+        }
+        answer->click();
+    });
+    watch->start(250);
 }
 
 // A dialog page with a picker: the dialog, its page, and the list to show selected.
@@ -85,6 +109,7 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[2]) == "--home") {
         home = argv[3];
     }
+    AnswerMessageBoxes();
     const brv::TProgramFolder folder(home);
     brv::TForm1 window{folder};
     window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
@@ -108,6 +133,10 @@ int main(int argc, char** argv) {
     Settle(300);
     Shot(QStringLiteral("gallery-search-fire"));
     gallery->SearchBox()->clear();
+    window.ShowEditorPage(1);  // the page template list
+    Settle(2500);
+    Shot(QStringLiteral("picker-page-templates"));
+    window.ShowEditorPage(0);
     // An album, so that the slideshow pickers are in use.
     window.LoadTemplate(QStringLiteral("photoalbum"));
     Settle(1500);

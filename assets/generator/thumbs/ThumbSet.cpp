@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ namespace brv::gen {
 namespace {
 
 // Changing how pictures are taken changes every key, so old pictures are not reused.
-constexpr const char* kShotVersion = "shot-5";
+constexpr const char* kShotVersion = "shot-8";
 constexpr int kOversample = 2;
 // The thumbnail moment: this far into the movie's loop the effect shows what it does.
 constexpr double kMomentOfLoop = 0.45;
@@ -62,16 +63,26 @@ double MomentMs(const TAssetRow& row) {
     return 1000.0 * std::max(info.Frames * kMomentOfLoop, 2.0) / info.Fps;
 }
 
-// Pointer effects show themselves after the pointer has moved across the movie.
-// The pointer sweeps in towards the middle of the player (`width` x `height` pixels), where the
-// picture is cut out.
+// Pointer effects show themselves while they follow the pointer: it sweeps along an arc into
+// the middle of the player (`width` x `height` pixels), where the picture is cut out, and is
+// parked there a moment, so that the trail is seen closing on it.
 std::vector<player::MouseAction> Gesture(const TAssetRow& row, int width, int height) {
     if (row.Family != TFamily::Follower) {
         return {};
     }
     using player::MouseAction;
-    return {MouseAction::MoveTo(width * 3 / 10, height * 4 / 10), MouseAction::Wait(300),
-            MouseAction::MoveTo(width * 11 / 20, height / 2), MouseAction::Wait(250)};
+    std::vector<MouseAction> gesture = {MouseAction::MoveTo(width / 4, height * 3 / 4),
+                                        MouseAction::Wait(200)};
+    constexpr int kSteps = 6;
+    for (int i = 1; i <= kSteps; ++i) {
+        const double t = static_cast<double>(i) / kSteps, a = t * std::numbers::pi / 2;
+        gesture.push_back(MouseAction::MoveTo(
+            static_cast<int>(width / 4 + width / 4 * std::sin(a)),
+            static_cast<int>(height * 3 / 4 - height / 4 * (1 - std::cos(a)) * 1.0)));
+        gesture.push_back(MouseAction::Wait(50));
+    }
+    gesture.push_back(MouseAction::Wait(100));
+    return gesture;
 }
 
 // Families whose picture is the whole movie, a figure or a frame: fitted into the cell, never cut.
@@ -82,12 +93,11 @@ bool ShowsWhole(const TAssetRow& row) {
 // The player's size for a cell: the movie's own shape, just covering the cell (its middle is
 // cut out afterwards), or fitted into the cell when it shows a whole figure. A banner much wider
 // than the cell is covered too: fitted, it would be a thin strip between two white bands, and
-// every banner's picture would be those bands. A movie taller than wide (a flame, a falling
-// petal) is fitted: covered, the cell would show a thin slice of its middle.
+// every banner's picture would be those bands.
 std::pair<int, int> PlayerSize(const TAssetRow& row, int cellW, int cellH) {
     const double movie = static_cast<double>(row.Width) / row.Height,
                  cell = static_cast<double>(cellW) / cellH;
-    if (ShowsWhole(row) || movie < 0.8) {
+    if (ShowsWhole(row)) {
         return {cellW, cellH};
     }
     // Pointer effects are small items on a large stage: the picture is the middle of the movie,
@@ -101,12 +111,18 @@ std::pair<int, int> PlayerSize(const TAssetRow& row, int cellW, int cellH) {
             static_cast<int>(std::lround(cellW / movie * zoom))};
 }
 
-// Averages oversampled pixels down to the cell, from the middle of the rendered picture.
-TPicture Downsample(const player::RenderedImage& image, int width, int height) {
+// Where a covered picture is cut out, from the top (0) to the bottom (1): the middle, except for
+// flames, which burn at the bottom of their movie.
+double Focus(const TAssetRow& row) {
+    return row.Family == TFamily::Flames ? 0.8 : 0.5;
+}
+
+// Averages oversampled pixels down to the cell, cut out of the rendered picture at `focus`.
+TPicture Downsample(const player::RenderedImage& image, int width, int height, double focus) {
     TPicture out{width, height, std::vector<uint8_t>(static_cast<size_t>(width * height * 4))};
     constexpr int fx = kOversample, fy = kOversample;
     const int left = std::max((image.width - width * fx) / 2, 0),
-              top = std::max((image.height - height * fy) / 2, 0);
+              top = std::max(static_cast<int>((image.height - height * fy) * focus), 0);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             int sum[4] = {0, 0, 0, 0}, n = 0;
@@ -247,9 +263,9 @@ TThumbStats MakeThumbnails(const TThumbOptions& options) {
                 PlayerSize(*shot.Row, shot.Width * kOversample, shot.Height * kOversample);
             std::string key(movie.begin(), movie.end());
             key += kShotVersion + std::to_string(shot.Width) + "x" + std::to_string(shot.Height);
-            if (shot.Row->Family == TFamily::Follower || shot.Row->Family == TFamily::Border) {
-                key += "/player " + std::to_string(w) + "x" + std::to_string(h);
-            }
+            // The player's size and the cut are the framing: a change of either is a new shot.
+            key += "/player " + std::to_string(w) + "x" + std::to_string(h) + " at " +
+                   std::to_string(Focus(*shot.Row));
             const std::string name = Hex(NameSeed(key)) + Hex(NameSeed(key + "/2"));
             cell.CacheName = name + ".rgba";
             cell.Picture = LoadCached(options.CacheDirs, cell.CacheName, shot.Width, shot.Height);
@@ -296,7 +312,8 @@ TThumbStats MakeThumbnails(const TThumbOptions& options) {
                 cells[o][c].Picture = NonePicture(shot.Width, shot.Height);
                 continue;
             }
-            TPicture picture = Downsample(results[j].image, shot.Width, shot.Height);
+            TPicture picture =
+                Downsample(results[j].image, shot.Width, shot.Height, Focus(*shot.Row));
             for (const fs::path& cache : options.CacheDirs) {
                 StoreIfChanged(cache / cells[o][c].CacheName, picture.Rgba);
             }

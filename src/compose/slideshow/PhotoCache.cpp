@@ -100,12 +100,6 @@ TPhotoCache::TContentKey TPhotoCache::ContentKey(std::span<const uint8_t> bytes)
     return {ContentHash(bytes), Crc32(bytes), bytes.size()};
 }
 
-std::shared_ptr<const TPreparedPhoto> TPhotoCache::Get(std::span<const uint8_t> fileBytes,
-                                                       const TPhotoRecipe& recipe,
-                                                       const TPrepare& prepare) {
-    return Get(ContentKey(fileBytes), recipe, prepare);
-}
-
 std::shared_ptr<const TPreparedPhoto> TPhotoCache::Get(const TContentKey& content,
                                                        const TPhotoRecipe& recipe,
                                                        const TPrepare& prepare) {

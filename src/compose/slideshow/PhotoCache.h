@@ -58,14 +58,11 @@ class TPhotoCache {
     // Starts a build: photos that the build before the last one used and the last one did not
     // are dropped, so the cache holds what recent builds need and no more.
     void BeginBuild();
-    // The prepared photo for a file's bytes and a recipe; `prepare` runs only when no photo of
-    // the same content and recipe is kept. What it throws passes through and nothing is kept.
-    std::shared_ptr<const TPreparedPhoto> Get(std::span<const uint8_t> fileBytes,
-                                              const TPhotoRecipe& recipe, const TPrepare& prepare);
-
     // The prepared photo for a file and a recipe. The file is read only when its content key is
     // not known (its path is new, or its size, times or inode changed) or a photo must be
-    // prepared; `prepare` gets its bytes. FileError when the file cannot be read.
+    // prepared; `prepare` gets its bytes and runs only when no photo of the same content and
+    // recipe is kept (what it throws passes through and nothing is kept). FileError when the
+    // file cannot be read.
     std::shared_ptr<const TPreparedPhoto> GetFile(const std::filesystem::path& file,
                                                   const TPhotoRecipe& recipe,
                                                   const TPrepareBytes& prepare);

@@ -136,6 +136,10 @@ void SetIcons(QListWidget* list, const QList<QPixmap>& pictures) {
 
 }  // namespace
 
+QPixmap NonePicture(QSize cell, qreal pixelRatio) {
+    return Cell(cell, pixelRatio, DrawNone);
+}
+
 QList<QPixmap> ReadPickerPictures(const TProgramFolder& folder, TPickerKind kind,
                                   qreal pixelRatio) {
     QList<QPixmap> pictures;

@@ -1,6 +1,7 @@
 #include "shell/gallery/TFlowLayout.h"
 
 #include <QWidget>
+#include <algorithm>
 
 namespace brv {
 
@@ -34,8 +35,25 @@ void TFlowLayout::setGeometry(const QRect& rect) {
     Arrange(rect, true);
 }
 
+// The gap between the items of a row: the spacing, widened so that full rows of items as wide as
+// `itemWidth` reach from the left edge to the right.
+int TFlowLayout::ColumnGap(int width, int itemWidth) const {
+    if (itemWidth <= 0) {
+        return spacing_;
+    }
+    const int columns = std::max(1, (width + spacing_) / (itemWidth + spacing_));
+    if (columns < 2) {
+        return spacing_;
+    }
+    return spacing_ + (width - columns * itemWidth - (columns - 1) * spacing_) / (columns - 1);
+}
+
 int TFlowLayout::Arrange(const QRect& rect, bool place) const {
     const QRect area = rect.marginsRemoved(contentsMargins());
+    const auto first = std::find_if(items_.begin(), items_.end(),
+                                    [](const QLayoutItem* item) { return !item->isEmpty(); });
+    const int gap =
+        first == items_.end() ? spacing_ : ColumnGap(area.width(), (*first)->sizeHint().width());
     int x = area.x();
     int y = area.y();
     int rowHeight = 0;
@@ -52,7 +70,7 @@ int TFlowLayout::Arrange(const QRect& rect, bool place) const {
         if (place) {
             item->setGeometry(QRect(QPoint(x, y), size));
         }
-        x += size.width() + spacing_;
+        x += size.width() + gap;
         rowHeight = std::max(rowHeight, size.height());
     }
     return y + rowHeight - rect.y() + contentsMargins().bottom();

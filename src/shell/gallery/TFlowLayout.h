@@ -1,7 +1,7 @@
 #pragma once
 // A layout that places its widgets in rows from left to right and starts a new row where the
-// width ends, so a grid of equal cards uses the whole width and reflows when it changes. Hidden
-// widgets take no place.
+// width ends; the gaps of a row widen so that a grid of equal cards spans the whole width, and it
+// reflows when the width changes. Hidden widgets take no place.
 #include <QLayout>
 #include <QList>
 
@@ -24,6 +24,7 @@ class TFlowLayout : public QLayout {
     void setGeometry(const QRect& rect) override;
 
   private:
+    int ColumnGap(int width, int itemWidth) const;
     // Places the items in `rect` (or only measures) and returns the height they need.
     int Arrange(const QRect& rect, bool place) const;
 

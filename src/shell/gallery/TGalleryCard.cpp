@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kCaptionBand = 22;
 constexpr qreal kCorner = 5;
-const QColor kGround(43, 47, 56);          // behind a picture that does not fill the card
+const QColor kGround(43, 47, 56);  // behind a picture that does not fill the card
+constexpr int kGroundDarker = 160;
 const QColor kBand(255, 255, 255, 225);    // the caption's band on the picture
 const QColor kCaptionColour(16, 50, 170);  // bold blue on the band
 const QColor kHover(255, 190, 40);
@@ -43,6 +44,13 @@ TGalleryCard::TGalleryCard(const QString& caption, const QString& templateName,
 
 void TGalleryCard::SetPicture(const QImage& picture) {
     picture_ = picture;
+    // Where the picture does not fill the card, a darker shade of its own average colour.
+    ground_ = picture.isNull()
+                  ? kGround
+                  : picture.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                        .pixelColor(0, 0)
+                        .darker(kGroundDarker);
+    ground_.setAlpha(255);
     update();
 }
 
@@ -96,7 +104,7 @@ void TGalleryCard::PaintPicture(QPainter& painter, const QRect& area) const {
         painter.fillRect(area, ground);
         return;
     }
-    painter.fillRect(area, kGround);
+    painter.fillRect(area, ground_);
     const QSizeF shown = picture_.deviceIndependentSize();
     const QRectF target(area.x() + (area.width() - shown.width()) / 2,
                         area.y() + (area.height() - shown.height()) / 2, shown.width(),

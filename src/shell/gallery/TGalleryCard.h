@@ -43,6 +43,7 @@ class TGalleryCard : public QToolButton {
     void PaintCaption(QPainter& painter, const QRect& area) const;
 
     QImage picture_;
+    QColor ground_;
     TStageSize stageSize_;
     std::optional<QSize> stage_;
     bool stageRead_ = false;

@@ -5,6 +5,8 @@
 // Cases: the templates Banner1 and Navigation1, and a 200-photo album once its photos are cached.
 //
 //   bench_preview [--runs N] [--home DIR] [--photos DIR]
+//   BRV_BENCH_BIG_PHOTOS=1 bench_preview ...   the album's photos at 640 x 480 (a movie of about
+//                                              6 MB, which the page reads by its address)
 //
 // Prints, per case and action, the median, minimum and maximum of the whole wait and its parts:
 // build (the window's rebuild up to the hand-over of the movie to the player), hand-over (from
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
@@ -154,6 +157,25 @@ void PressF5(brv::TForm1& window) {
     QTest::keyClick(&window, Qt::Key_F5);
 }
 
+// Build warnings come as message boxes: each is answered at once and its first line printed once.
+void AnswerMessageBoxes(QObject* owner) {
+    auto* watch = new QTimer(owner);
+    QObject::connect(watch, &QTimer::timeout, [] {
+        static QStringList seen;
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        const QString text = box->text() + u' ' + box->informativeText().section(u'\n', 0, 0);
+        if (!seen.contains(text)) {
+            seen.append(text);
+            std::printf("(a message box, answered: %s)\n", qPrintable(text));
+        }
+        box->accept();
+    });
+    watch->start(20);
+}
+
 struct TCase {
     const char* Name;
     const char* Template;
@@ -183,6 +205,7 @@ int main(int argc, char** argv) {
     window.resize(1400, 950);
     window.show();
     window.activateWindow();
+    AnswerMessageBoxes(&window);
     window.RunStartup();
     if (!window.FlashPlayer().PageReady()) {
         QSignalSpy page(&window.FlashPlayer(), &brv::TShockwaveFlashEx::PageLoaded);
@@ -198,9 +221,16 @@ int main(int argc, char** argv) {
         {"Album (200 photos)", "photoalbum", "photox", 250, true},
     };
     int failures = 0;
+    bool first = true;
     for (const TCase& c : cases) {
-        window.LoadTemplate(QString::fromLatin1(c.Template));
-        WaitFirstFrame(window.FlashPlayer());
+        TRun opening;
+        TimeRun(
+            window, [&] { window.LoadTemplate(QString::fromLatin1(c.Template)); }, opening);
+        if (first) {
+            std::printf("%-26s the first movie after start-up: %.1f ms (player %.1f)\n", c.Name,
+                        opening.Total, opening.Player);
+            first = false;
+        }
         if (c.Album) {
             const std::vector<std::string> items = AlbumPhotos(photos);
             window.DialogRunner = [&items](QWidget*, brv::TProject& project,
