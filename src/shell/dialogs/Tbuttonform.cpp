@@ -3,8 +3,6 @@
 #include <QHBoxLayout>
 #include <QTabWidget>
 
-#include "project/catalogue/ButtonStyles.h"
-#include "project/catalogue/MemoPanels.h"
 #include "shell/dialogs/DialogParts.h"
 #include "shell/dialogs/FileField.h"
 #include "shell/dialogs/PreviewMovies.h"
