@@ -1,7 +1,9 @@
 // brivanta: the designer.
 //   brivanta [PROJECT.fls] [--home DIR] [--ready-signal]
 // --ready-signal prints "brivanta: ready <ms>" on standard output once the gallery and the
-// pickers are usable (start-up measurements).
+// pickers are usable, then "player ready", "design playing" (the first movie's first frame is on
+// the screen) and "gallery pictures" (every card has its picture) as each happens (start-up
+// measurements).
 #include <unistd.h>
 #include <QApplication>
 #include <QCommandLineParser>
@@ -14,6 +16,8 @@
 #include "editor/TShockwaveFlashEx.h"
 #include "project/ProgramFolder.h"
 #include "shell/TForm1.h"
+#include "shell/gallery/TGalleryPictureLoader.h"
+#include "shell/gallery/TGalleryView.h"
 
 namespace {
 
@@ -72,6 +76,20 @@ int main(int argc, char** argv) {
             std::printf("brivanta: player ready %lld\n", static_cast<long long>(clock.elapsed()));
             std::fflush(stdout);
         });
+        QObject::connect(
+            &window.FlashPlayer(), &brv::TShockwaveFlashEx::FirstFrameDrawn, &window,
+            [&] {
+                std::printf("brivanta: design playing %lld\n",
+                            static_cast<long long>(clock.elapsed()));
+                std::fflush(stdout);
+            },
+            Qt::SingleShotConnection);
+        QObject::connect(&window.findChild<brv::TGalleryView*>()->Loader(),
+                         &brv::TGalleryPictureLoader::Finished, &window, [&] {
+                             std::printf("brivanta: gallery pictures %lld\n",
+                                         static_cast<long long>(clock.elapsed()));
+                             std::fflush(stdout);
+                         });
     }
     window.showMaximized();
     QTimer::singleShot(0, &window, &brv::TForm1::RunStartup);

@@ -284,10 +284,10 @@ void BuildLightning(TStage& stage, const TLook& look) {
               TFill::Solid(look.Colour(3), 120)},
              {Bolt(rnd, x1, h * 0.2, x2, h * 0.95, 9, w * 0.04, 2), TFill::Solid(0xFFFFFF)}});
         // One strike falls on the thumbnail's moment (0.45 of the loop).
-        const double at = i / 3.0 + 0.087;
+        const double at = i / 3.0 + 0.06;
         auto shown = [=](int f) {
             const double t = (Phase(f, frames) - at) * frames;
-            return t >= 0 && t < 5 && static_cast<int>(t) != 2;
+            return t >= 0 && t < 5 && static_cast<int>(t) != 3;
         };
         actors.push_back({flash, [=](int f) {
                               TPose p;

@@ -138,7 +138,7 @@ void BuildFireworks(TStage& stage, const TLook& look) {
     const int frames = stage.Frames();
     TRandom rnd = look.Random(5);
     const int bursts = 2 + look.Variant % 2;
-    const int sparks = 28;
+    const int sparks = 24;
     uint16_t depth = 10;
     for (int b = 0; b < bursts; ++b) {
         const double bx = w * rnd.Range(0.25, 0.75), by = h * rnd.Range(0.25, 0.45);
@@ -163,7 +163,7 @@ void BuildFireworks(TStage& stage, const TLook& look) {
         const TFlashShape* spark = stage.Layers(
             {{TeardropPath(34, 5), TFill::Linear({colour, Lighter(colour, 0.6)}, 270, {0, 240})},
              {TPath().Ellipse(0, 0, 10, 10), TFill::Glow(Lighter(colour, 0.4), 240)},
-             {TPath().Ellipse(0, 0, 3.5, 3.5), TFill::Solid(Lighter(colour, 0.8))}});
+             {TPath().Ellipse(0, 0, 3.5, 3.5), TFill::Solid(colour)}});
         std::vector<TActor> actors;
         for (int i = 0; i < sparks; ++i) {
             const double angle = kTau * i / sparks + rnd.Range(-0.1, 0.1);
@@ -226,6 +226,13 @@ void BuildComets(TStage& stage, const TLook& look) {
                                .LineTo(0, 7)
                                .CurveTo(-length * 0.3, 9, -length, 0),
                            tail},
+                          // A deeper core line keeps the tail visible on a white page.
+                          {TPath()
+                               .MoveTo(-length * 0.8, 0)
+                               .CurveTo(-length * 0.3, -2.5, 0, -2)
+                               .LineTo(0, 2)
+                               .CurveTo(-length * 0.3, 2.5, -length * 0.8, 0),
+                           TFill::Linear({Darker(colour, 0.2), colour}, 0, {0, 220})},
                           {TPath().Ellipse(0, 0, 16, 16), TFill::Glow(Lighter(colour, 0.8))}});
         const double off = static_cast<double>(i) / count + rnd.Range(0, 0.1);
         const double lane = rnd.Range(0.1, 0.9), span = w + h + length;

@@ -27,8 +27,9 @@ std::string Item(int i) {
     return "p" + std::to_string(i);
 }
 
-// The frame code: each item eases (or springs) towards the one before it, the first towards the
-// pointer; repelling items keep their home and step aside from the pointer.
+// The frame code: each item eases towards the one before it, the first towards the pointer;
+// springing items overshoot onto their places round the pointer; repelling items keep their home
+// and step aside from the pointer.
 void FollowScript(TScript& s, const TFollowerStyle& style, const std::vector<TPoint>& homes) {
     for (int i = 0; i < style.Count; ++i) {
         const std::string me = Item(i), lead = i == 0 ? "" : Item(i - 1);
@@ -45,6 +46,15 @@ void FollowScript(TScript& s, const TFollowerStyle& style, const std::vector<TPo
                     v.Var("d" + me).Int(2000).Add().Div().Add();
                 } else if (i == 0) {
                     v.GetProp("", mouse);
+                } else if (style.Mode == TFollow::Spring) {
+                    // The others each spring to a place of their own on a ring round the
+                    // pointer, so that the swarm stays a ring rather than one heap.
+                    const double a = 2 * std::numbers::pi * (i - 1) / std::max(style.Count - 1, 1);
+                    const double r = 24 + 8 * (i % 3);
+                    v.GetProp("", mouse);
+                    v.Int(static_cast<int>(
+                              std::lround(r * (axis == Prop::X ? std::cos(a) : std::sin(a)))))
+                        .Add();
                 } else {
                     v.GetProp(lead, axis);
                 }

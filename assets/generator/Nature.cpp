@@ -614,7 +614,8 @@ void BuildFireflies(TStage& stage, const TLook& look) {
     stage.Still(stage.Layers(grass), 40);
     const TFlashShape* fly =
         stage.Layers({{TPath().Ellipse(0, 0, 16, 16), TFill::Glow(look.Colour(4), 220)},
-                      {TPath().Ellipse(0, 0, 3.5, 3.5), TFill::Solid(0xFFFFE0)}});
+                      {TPath().Ellipse(0, 0, 5, 5), TFill::Glow(0xB5E61D, 255)},
+                      {TPath().Ellipse(0, 0, 2.5, 2.5), TFill::Solid(0xFFFFE0)}});
     std::vector<TActor> flies;
     for (int i = 0; i < 16; ++i) {
         const double x = rnd.Range(0.1, 0.9) * w, y = rnd.Range(0.2, 0.8) * h,

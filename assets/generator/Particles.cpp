@@ -85,9 +85,8 @@ TMotif Drops(TStage& stage, const TLook& look) {
     for (int i = 0; i < 2; ++i) {
         // Streaks with a bright head: mid blue so they also show on a white page.
         const double len = 22 + 10 * i;
-        motif.push_back(stage.Shape(
-            TPath().RoundRect(-1.5, -len, 3, len, 1.5),
-            TFill::Linear({look.Colour(2), Lighter(look.Colour(3), 0.3)}, 90, {0, 240})));
+        motif.push_back(stage.Shape(TPath().RoundRect(-1.5, -len, 3, len, 1.5),
+                                    TFill::Linear({look.Colour(1), look.Colour(2)}, 90, {0, 240})));
     }
     return motif;
 }

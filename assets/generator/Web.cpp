@@ -123,51 +123,74 @@ void BuildNavigation(TStage& stage, const TLook& look) {
         TopBanner(stage, look);
         return;
     }
-    // A header band with a menu bar; a highlight glides from item to item and rests on each.
+    // A header band with a menu bar; a highlight glides from item to item and rests on each. The
+    // styles: the bar along the bottom, along the top, as a row of pills in the middle, or on the
+    // right beside a large logo.
     const double w = stage.Width(), h = stage.Height();
     const int frames = stage.Frames();
-    const int items = 4 + look.Variant % 3;
-    stage.Still(stage.Rect(0, 0, w, h, TFill::Linear({look.Colour(0), look.Colour(1)}, 90)), 1);
-    const double barY = h * (0.5 + 0.01 * static_cast<double>(look.Seed % 8)), barH = h * 0.38;
+    const int style = look.Variant % 4;
+    const int items = 4 + look.Sibling % 3;
     stage.Still(
-        stage.Rect(0, barY, w, barH,
-                   TFill::Linear({Lighter(look.Colour(1), 0.15), look.Colour(0)}, 90, {230, 230})),
-        2);
-    stage.Still(
-        stage.Rect(0, barY - 2, w, 2,
-                   TFill::Linear({look.Colour(4), look.Colour(3), look.Colour(4)}, 0, {0, 255, 0})),
-        3);
-    const double itemW = w / items;
-    std::vector<std::pair<TPath, TFill>> seps;
-    for (int i = 1; i < items; ++i) {
-        seps.emplace_back(TPath().Rect(itemW * i, barY + barH * 0.2, 1, barH * 0.6),
-                          TFill::Solid(0xFFFFFF, 70));
+        stage.Rect(0, 0, w, h,
+                   TFill::Linear({look.Colour(0), look.Colour(1)}, style == 2 ? 0.0f : 90.0f)),
+        1);
+    const double barH = style == 2 ? h * 0.44 : h * 0.38;
+    const double barY = style == 1   ? h * 0.06
+                        : style == 2 ? h * 0.28
+                                     : h * (0.5 + 0.01 * static_cast<double>(look.Seed % 8));
+    const double barX = style == 3 ? w * 0.38 : style == 2 ? w * 0.2 : 0;
+    const double itemW = (w - barX - (style == 2 ? w * 0.04 : 0)) / items;
+    if (style == 2) {
+        std::vector<std::pair<TPath, TFill>> pills;
+        for (int i = 0; i < items; ++i) {
+            pills.emplace_back(
+                TPath().RoundRect(barX + itemW * i + 4, barY, itemW - 8, barH, barH / 2),
+                TFill::Linear({Lighter(look.Colour(2), 0.3), look.Colour(2)}, 90, {220, 220}));
+        }
+        stage.Still(stage.Layers(pills), 2);
+    } else {
+        stage.Still(stage.Rect(barX, barY, w - barX, barH,
+                               TFill::Linear({Lighter(look.Colour(1), 0.15), look.Colour(0)}, 90,
+                                             {230, 230})),
+                    2);
+        stage.Still(stage.Rect(barX, style == 1 ? barY + barH : barY - 2, w - barX, 2,
+                               TFill::Linear({look.Colour(4), look.Colour(3), look.Colour(4)}, 0,
+                                             {0, 255, 0})),
+                    3);
+        std::vector<std::pair<TPath, TFill>> seps;
+        for (int i = 1; i < items; ++i) {
+            seps.emplace_back(TPath().Rect(barX + itemW * i, barY + barH * 0.2, 1, barH * 0.6),
+                              TFill::Solid(0xFFFFFF, 70));
+        }
+        stage.Still(stage.Layers(seps), 4);
     }
-    stage.Still(stage.Layers(seps), 4);
-    // A logo mark at the left of the band.
-    stage.Still(stage.Layers({{TPath().Ellipse(h * 0.28, h * 0.27, h * 0.18, h * 0.18),
+    // The logo mark: small at the left of the band, or large beside a bar on the right.
+    const double logoR = style == 3 ? h * 0.32 : h * 0.18;
+    const double logoX = style == 3 ? h * 0.45 : h * 0.28, logoY = style == 1   ? h * 0.74
+                                                                   : style == 3 ? h * 0.5
+                                                                                : h * 0.27;
+    stage.Still(stage.Layers({{TPath().Ellipse(logoX, logoY, logoR, logoR),
                                TFill::Radial({Lighter(look.Colour(4), 0.4), look.Colour(4)})},
                               {TPath().RoundRect(
-                                   h * 0.55, h * 0.2,
+                                   logoX + logoR * 1.5, logoY - h * 0.07,
                                    w * (0.12 + 0.01 * static_cast<double>((look.Seed >> 3) % 9)),
                                    h * 0.14, 3),
                                TFill::Solid(0xFFFFFF, 60)}}),
                 5);
     const TFlashShape* glow =
-        stage.RoundRect(0, 0, itemW - 8, barH - 6, 5,
+        stage.RoundRect(0, 0, itemW - 8, barH - 6, style == 2 ? (barH - 6) / 2 : 5,
                         TFill::Linear({look.Colour(4), look.Colour(4)}, 90, {150, 40}));
     stage.Animate({{glow,
                     [=](int f) {
                         const double t = Phase(f, frames) * items;
                         const int at = static_cast<int>(t);
                         const double move = Ease(std::min((t - at) / 0.4, 1.0));
-                        const double x = itemW * (at + move);
                         TPose p;
-                        p.X = std::fmod(x, w) + 4;
+                        p.X = barX + std::fmod(itemW * (at + move), itemW * items) + 4;
                         p.Y = barY + 3;
                         return p;
                     }},
-                   Shine(stage, w, barY)},
+                   Shine(stage, w, h)},
                   10);
 }
 

@@ -240,12 +240,15 @@ QWidget* TFlashEditorPage::BuildCanvas() {
     scrollbox6_ = new QScrollArea;
     scrollbox6_->setObjectName(QStringLiteral("scrollbox6"));
     scrollbox6_->setAlignment(Qt::AlignCenter);
-    // The canvas is as large as the player and holds the frame above it, so the frame scrolls
-    // with the movie; the scroll box centres it when it is smaller than the box.
+    // The canvas holds the player with a margin around it and the frame above it, so the frame
+    // scrolls with the movie and its handles show also at the movie's edges; the scroll box
+    // centres the canvas when it is smaller than the box.
     canvas_ = new QWidget;
     canvas_->setObjectName(QStringLiteral("editorcanvas"));
+    canvas_->setMouseTracking(true);
+    canvas_->installEventFilter(this);
     auto* grid = new QGridLayout(canvas_);
-    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setContentsMargins(kCanvasMargin, kCanvasMargin, kCanvasMargin, kCanvasMargin);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->addWidget(FlashPlayer_, 0, 0);
     scrollbox6_->setWidget(canvas_);
@@ -341,9 +344,15 @@ bool TFlashEditorPage::eventFilter(QObject* watched, QEvent* event) {
         if (project_.GetIndex("displayzoom") == kFitZoomItem) {
             QTimer::singleShot(0, this, &TFlashEditorPage::SizePlayer);
         }
-    } else if (watched == scrollbox6_->viewport() && type == QEvent::MouseMove) {
-        // ScrollBox6MouseMove: the pointer left the player for the empty canvas.
-        if (!selectcomponent_->isChecked() && drag_->State() == TFrameDragTool::TState::Idle) {
+    } else if ((watched == scrollbox6_->viewport() || watched == canvas_) &&
+               type == QEvent::MouseMove) {
+        // ScrollBox6MouseMove: the pointer left the player for the empty canvas. Moves over the
+        // player and the frame reach here too, passed on by them: those keep the frame.
+        auto* area = static_cast<QWidget*>(watched);
+        const bool empty =
+            area->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()) == nullptr;
+        if (empty && !selectcomponent_->isChecked() &&
+            drag_->State() == TFrameDragTool::TState::Idle) {
             HideSelection();
         }
     }
@@ -375,7 +384,8 @@ void TFlashEditorPage::BuildFinished(bool succeeded, const std::vector<std::stri
 void TFlashEditorPage::SizePlayer() {
     const QSize movie(project_.GetNumber("SWFWidth"), project_.GetNumber("SWFHeight"));
     const int item = project_.GetIndex("displayzoom");
-    const QSize area = scrollbox6_->maximumViewportSize();
+    const QSize area =
+        scrollbox6_->maximumViewportSize() - QSize(2 * kCanvasMargin, 2 * kCanvasMargin);
     const TZoomScale scale =
         ZoomScale(item, movie.width(), movie.height(), area.width(), area.height());
     if (!(scale == scale_)) {

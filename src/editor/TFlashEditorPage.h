@@ -39,6 +39,9 @@ class TShockwaveFlashEx;
 class TFlashEditorPage : public QWidget {
     Q_OBJECT
   public:
+    // The empty border of the canvas around the player, in screen pixels.
+    static constexpr int kCanvasMargin = 16;
+
     // `playerFolder` holds the player's staged files; the player page starts opening at once.
     // `bounds` is the effect bounds table of the last build.
     TFlashEditorPage(const TProject& project, const TEffectBoundsTable& bounds,
@@ -98,6 +101,8 @@ class TFlashEditorPage : public QWidget {
     std::optional<std::string> SelectedLine() const;
     std::optional<TEffectKind> SelectedKind() const;
     void EnableFrameKeys(bool on);
+    // The frame's controls are children of the canvas, where the player starts at the margin.
+    static constexpr TScrollPosition kPlayerInCanvas = {-kCanvasMargin, -kCanvasMargin};
 
     // editing
     void mousepointoptionClick();

@@ -61,7 +61,7 @@ void TFlashEditorPage::FlashPlayerMouseDown(QPoint globalPos) {
 
 void TFlashEditorPage::ShowSelection(const TSelection& selection) {
     const QString caption = FromView(selection.Name);
-    frame_->Show(FrameGeometry(selection.Frame, selection.Resizable, scale_, {},
+    frame_->Show(FrameGeometry(selection.Frame, selection.Resizable, scale_, kPlayerInCanvas,
                                frame_->ButtonSizes(caption)),
                  caption);
     EnableFrameKeys(true);
@@ -181,7 +181,8 @@ void TFlashEditorPage::FollowEdit(const TProjectEdit& edit) {
 }
 
 void TFlashEditorPage::Dragging(const TSelectionFrame& geometry) {
-    mousexy_->setText(QString::fromStdString(MousePositionCaption(FrameCorner(geometry, scale_))));
+    const TSelectionFrame onPlayer = MovedFrame(geometry, kPlayerInCanvas.X, kPlayerInCanvas.Y);
+    mousexy_->setText(QString::fromStdString(MousePositionCaption(FrameCorner(onPlayer, scale_))));
 }
 
 void TFlashEditorPage::MoveReleased(QPoint delta) {

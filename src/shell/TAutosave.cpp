@@ -60,6 +60,7 @@ TAutosave::TAutosave(QString folder, QObject* parent)
     if (!lock_->tryLock(0)) {
         lock_.reset();
     }
+    RemoveStaleLocks();
     timer_.setInterval(kIntervalMs);
     connect(&timer_, &QTimer::timeout, this, &TAutosave::Due);
     timer_.start();
@@ -94,6 +95,23 @@ void TAutosave::Remove() {
     QFile::remove(ProjectFile());
     QFile::remove(SessionPath(QString::fromLatin1(kBindingSuffix)));
     lastText_.clear();
+}
+
+// A session that ended without a clean exit and without unsaved work leaves only its lock.
+void TAutosave::RemoveStaleLocks() const {
+    const QString lockPattern = QStringLiteral("*") + QString::fromLatin1(kLockSuffix);
+    for (const QFileInfo& file : QDir(folder_).entryInfoList({lockPattern}, QDir::Files)) {
+        const QString stem = folder_ + u'/' + file.completeBaseName();
+        if (file.completeBaseName() == session_ ||
+            QFileInfo::exists(stem + QString::fromLatin1(kProjectSuffix))) {
+            continue;
+        }
+        QLockFile lock(file.absoluteFilePath());
+        lock.setStaleLockTime(0);
+        if (lock.tryLock(0)) {
+            lock.unlock();  // removes the file
+        }
+    }
 }
 
 std::optional<TOrphanAutosave> TAutosave::NewestOrphan() const {

@@ -58,6 +58,7 @@ class TAutosave : public QObject {
 
   private:
     QString SessionPath(const QString& suffix) const;
+    void RemoveStaleLocks() const;
 
     QString folder_;
     QString session_;

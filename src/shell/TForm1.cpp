@@ -28,6 +28,7 @@
 #include <chrono>
 #include <exception>
 
+#include "base/MessageText.h"
 #include "compose/DisplayZoom.h"
 #include "compose/MakeButtonClick.h"
 #include "compose/PreviewPicture.h"
@@ -57,6 +58,8 @@ namespace brv {
 namespace {
 
 constexpr QSize kWaitingPanelSize{441, 241};
+// A build that took this long last time shows the waiting panel before the next one.
+constexpr std::chrono::milliseconds kWaitingPanelBuildTime{250};
 constexpr int kRecentCount = 8;
 constexpr auto kRecentKey = "recentProjects";
 constexpr int kStartupPollMs = 15;
@@ -383,6 +386,7 @@ void TForm1::RunStartup() {
             item->setIcon(pickers_.htmlpageimage[i]);
         }
     }
+    ShowNoTemplatePicture();
     for (int percent : {80, 87, 94, 100}) {
         progress(percent);
     }
@@ -430,7 +434,11 @@ bool TForm1::MakeButtonClick() {
     building_ = true;
     AutosaveNow();
     editorPage_->BuildStarted();
-    ShowWaiting(QStringLiteral("Building SWF"));
+    const bool slowBuild = lastBuildTime_ >= kWaitingPanelBuildTime;
+    if (slowBuild) {
+        ShowWaiting(QStringLiteral("Building SWF"));
+    }
+    const auto buildStart = std::chrono::steady_clock::now();
     std::vector<std::string>& messages = buildMessages_.Messages;
     messages.clear();
     TBuildResult result;
@@ -438,10 +446,14 @@ bool TForm1::MakeButtonClick() {
         random_ = TRandomSource(static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch()));
         result = brv::MakeButtonClick(project_, *environment_, state_, random_);
     } catch (const std::exception& e) {
-        messages.push_back(e.what());
+        messages.push_back(FailureMessage(e, "to build the movie"));
         result.Succeeded = false;
     }
-    HideWaiting();
+    lastBuildTime_ = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - buildStart);
+    if (slowBuild) {
+        HideWaiting();
+    }
     building_ = false;
     if (!messages.empty() && result.Succeeded && quietWarnings_) {
         qWarning("%s",
@@ -472,8 +484,7 @@ void TForm1::RegeneratePages(const TBuildEnvironment& environment) {
             radio->setVisible(view.Radios[n - 1].Visible);
         }
     } catch (const std::exception& e) {
-        ShowError(QStringLiteral("The web pages could not be written."),
-                  QString::fromUtf8(e.what()));
+        ShowError(QStringLiteral("The web pages could not be written."), e);
     }
     if (suipagecontrol1_->currentIndex() == 1) {
         ShowEditorPage(1);
@@ -493,7 +504,9 @@ void TForm1::PublicbuttonClick() {
     const QString movie =
         SaveUserFile(this, TUserFileKind::Sites, QStringLiteral("Save HTML/Flash"),
                      QStringLiteral("movie.swf"), QStringLiteral("Flash movie (*.swf)"));
-    if (movie.isEmpty()) {
+    // The site gets the movie of the project as it is now, never an older temp.swf; a build that
+    // fails has told why, and nothing is published.
+    if (movie.isEmpty() || !MakeButtonClick()) {
         return;
     }
     try {
@@ -507,8 +520,7 @@ void TForm1::PublicbuttonClick() {
             OpenInBrowser();
         }
     } catch (const std::exception& e) {
-        ShowError(QStringLiteral("The site could not be published as %1.").arg(movie),
-                  QString::fromUtf8(e.what()));
+        ShowError(QStringLiteral("The site could not be published as %1.").arg(movie), e);
     }
 }
 
@@ -574,8 +586,7 @@ bool TForm1::SaveProjectFile(const QString& fileName) {
     try {
         SaveProject(project_, ToPath(fileName));
     } catch (const std::exception& e) {
-        ShowError(QStringLiteral("The project could not be saved as %1.").arg(fileName),
-                  QString::fromUtf8(e.what()));
+        ShowError(QStringLiteral("The project could not be saved as %1.").arg(fileName), e);
         return false;
     }
     BindToFile(fileName);
@@ -654,6 +665,10 @@ void TForm1::UpdateCaption() {
     const QString name = projectName_.isEmpty() ? QStringLiteral("Untitled") : projectName_;
     setWindowTitle(QStringLiteral("%1 - %2[*]").arg(QString::fromLatin1(kProductCaption), name));
     setWindowModified(Modified());
+}
+
+void TForm1::ShowError(const QString& what, const std::exception& failure) {
+    ShowError(what, QString::fromStdString(FailureMessage(failure, "to finish it")));
 }
 
 void TForm1::ShowError(const QString& what, const QString& detail) {

@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <atomic>
+#include <chrono>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <future>
@@ -116,6 +118,8 @@ class TForm1 : public QMainWindow {
     void ConnectEditorPage();
     QWidget* BuildHtmlEditor();
     void BuildWaitingPanel();
+    // "_None" (a page without a template) beside the other templates' pictures.
+    void ShowNoTemplatePicture();
     void ShowWaiting(const QString& caption);
     void HideWaiting();
     void ShowSamples1Click();
@@ -131,6 +135,8 @@ class TForm1 : public QMainWindow {
     void RefreshRecentMenu();
     void UpdateCaption();
     void ShowError(const QString& what, const QString& detail);
+    // The message box of a command that ended with an exception (out of memory named as such).
+    void ShowError(const QString& what, const std::exception& failure);
     // Loads into the project and records the change as one step; restores the project on failure.
     bool LoadInto(const std::filesystem::path& file, const QString& stepText,
                   const TProjectBinding& binding);
@@ -171,6 +177,9 @@ class TForm1 : public QMainWindow {
     QString projectName_;
     bool startupDone_ = false;
     bool building_ = false;
+    // How long the last build took: the "Please waiting ..." panel is shown only before a build
+    // that is likely to keep the window waiting, so quick rebuilds do not flash it.
+    std::chrono::milliseconds lastBuildTime_{0};
     bool quietWarnings_ = false;  // the opening design's build tells its warnings on stderr only
 
     TFlashEditorPage* editorPage_ = nullptr;

@@ -23,7 +23,7 @@ bool TForm1::ChangeProject(const QString& label, const TProjectChange& change,
         }
     } catch (const std::exception& e) {
         project_ = before;
-        ShowError(failure, QString::fromUtf8(e.what()));
+        ShowError(failure, e);
         return false;
     }
     auto step = std::make_unique<TChangeValues>(

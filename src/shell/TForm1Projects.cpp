@@ -65,7 +65,7 @@ void TForm1::AutosaveNow() {
             autosaveFailed_ = true;
             ShowError(QStringLiteral("The unsaved changes could not be kept in %1.")
                           .arg(autosave_->Folder()),
-                      QString::fromUtf8(e.what()));
+                      e);
         }
     }
 }

@@ -42,10 +42,10 @@ TGallerySplitter::TGallerySplitter(QWidget* gallery, QWidget* editor, QWidget* p
 // its size (a maximized window gets its final size after it is shown).
 void TGallerySplitter::resizeEvent(QResizeEvent* event) {
     QSplitter::resizeEvent(event);
-    if (!GalleryShown() || QSettings().contains(QString::fromLatin1(kHeightKey))) {
+    if (gallery_->isHidden() || QSettings().contains(QString::fromLatin1(kHeightKey))) {
         return;
     }
-    const int total = sizes().value(0) + sizes().value(1);
+    const int total = height() - handleWidth();
     const int gallery = std::max(kDefaultGalleryHeight, total * kDefaultGalleryPercent / 100);
     setSizes({gallery, std::max(total - gallery, 1)});
 }

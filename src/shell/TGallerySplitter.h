@@ -11,7 +11,7 @@ class TGallerySplitter : public QSplitter {
   public:
     // Without a remembered height the gallery takes a share of the window, at least this much.
     static constexpr int kDefaultGalleryHeight = 185;
-    static constexpr int kDefaultGalleryPercent = 22;
+    static constexpr int kDefaultGalleryPercent = 25;
 
     TGallerySplitter(QWidget* gallery, QWidget* editor, QWidget* parent = nullptr);
     ~TGallerySplitter() override;  // remembers the gallery's height

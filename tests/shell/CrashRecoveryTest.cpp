@@ -51,7 +51,7 @@ QString MineFile(const char* home) {
 
 // The designer that is killed: it picks a template, saves it as the user's file and changes it in
 // a dialog (unsaved work, autosaved before its build), says so, and waits.
-int RunDesigner(int argc, char** argv, const char* home) {
+int RunDesigner(int argc, char** argv, const char* home, bool change) {
     QApplication app(argc, argv);
     SetUpApplication();
     TForm1 window{brv::TProgramFolder(home)};
@@ -60,8 +60,10 @@ int RunDesigner(int argc, char** argv, const char* home) {
     ChangeOnOk(window);
     window.LoadTemplate(QStringLiteral("banner1"));
     window.SaveProjectFile(MineFile(home));
-    window.ExecuteDialog("TSWFOptionForm", 0);
-    if (!window.Modified()) {
+    if (change) {
+        window.ExecuteDialog("TSWFOptionForm", 0);
+    }
+    if (window.Modified() != change) {
         return 2;
     }
     std::printf("%s\n", kReadyLine);
@@ -97,11 +99,13 @@ class CrashRecoveryTest : public QObject {
     void DeclinedRecoveryIsNotOfferedAgain();
     void AutosaveFollowsTheWorkAndGoesOnSaveAndCleanExit();
     void RunningSessionIsNotOfferedAsLost();
+    void KilledDesignerWithoutUnsavedWorkLeavesNothing();
 
   private:
     std::unique_ptr<TForm1> NewWindow();
-    // Starts the designer, waits until its work is autosaved and kills it.
-    void KillDesignerWithUnsavedWork();
+    // Starts the designer, waits until its work is autosaved (or, without `change`, saved) and
+    // kills it.
+    void KillDesigner(bool change = true);
 
     QTemporaryDir home_;
 };
@@ -128,10 +132,14 @@ std::unique_ptr<TForm1> CrashRecoveryTest::NewWindow() {
     return window;
 }
 
-void CrashRecoveryTest::KillDesignerWithUnsavedWork() {
+void CrashRecoveryTest::KillDesigner(bool change) {
     QProcess designer;
     designer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    designer.start(QCoreApplication::applicationFilePath(), {"--designer", home_.path()});
+    QStringList arguments{"--designer", home_.path()};
+    if (!change) {
+        arguments << QStringLiteral("unchanged");
+    }
+    designer.start(QCoreApplication::applicationFilePath(), arguments);
     QVERIFY(designer.waitForStarted());
     QByteArray output;
     while (!output.contains(kReadyLine) && designer.waitForReadyRead(60000)) {
@@ -141,11 +149,11 @@ void CrashRecoveryTest::KillDesignerWithUnsavedWork() {
     ::kill(static_cast<pid_t>(designer.processId()), SIGKILL);
     QVERIFY(designer.waitForFinished(10000));
     QCOMPARE(designer.exitStatus(), QProcess::CrashExit);
-    QCOMPARE(AutosaveFiles().size(), 1);  // left behind: no clean exit ran
+    QCOMPARE(AutosaveFiles().size(), change ? 1 : 0);  // left behind: no clean exit ran
 }
 
 void CrashRecoveryTest::KilledDesignerIsOfferedBackAtTheNextStart() {
-    KillDesignerWithUnsavedWork();
+    KillDesigner();
     const auto window = NewWindow();
     QCOMPARE(window->Project().GetNumber("SWFWidth"), 550);
     QString question;
@@ -168,7 +176,7 @@ void CrashRecoveryTest::KilledDesignerIsOfferedBackAtTheNextStart() {
 }
 
 void CrashRecoveryTest::DeclinedRecoveryIsNotOfferedAgain() {
-    KillDesignerWithUnsavedWork();
+    KillDesigner();
     auto window = NewWindow();
     QString question;
     AnswerRecovery("discard", &question);
@@ -219,9 +227,21 @@ void CrashRecoveryTest::RunningSessionIsNotOfferedAsLost() {
     first->UndoStack().setClean();
 }
 
+void CrashRecoveryTest::KilledDesignerWithoutUnsavedWorkLeavesNothing() {
+    KillDesigner(false);
+    QCOMPARE(QDir(brv::TAutosave::DefaultFolder()).entryList(QDir::Files).size(), 1);  // its lock
+    const auto window = NewWindow();
+    QVERIFY(!window->OfferRecovery());
+    // Only the new session's own lock is there.
+    QCOMPARE(QDir(brv::TAutosave::DefaultFolder()).entryList(QDir::Files).size(), 1);
+    QVERIFY(QDir(brv::TAutosave::DefaultFolder())
+                .entryList(QDir::Files)[0]
+                .startsWith(QStringLiteral("session-%1-").arg(QCoreApplication::applicationPid())));
+}
+
 int main(int argc, char** argv) {
-    if (argc == 3 && QByteArray(argv[1]) == "--designer") {
-        return RunDesigner(argc, argv, argv[2]);
+    if (argc >= 3 && QByteArray(argv[1]) == "--designer") {
+        return RunDesigner(argc, argv, argv[2], argc == 3);
     }
     // Both processes keep their data and settings in folders of this run only.
     const QTemporaryDir data;

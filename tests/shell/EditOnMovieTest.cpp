@@ -79,6 +79,7 @@ class EditOnMovieTest : public QObject {
     void HoverShowsTheFrameAndSelectsTheLine_data();
     void HoverShowsTheFrameAndSelectsTheLine();
     void OnlyResizableEffectsHaveAResizeHandle();
+    void LeavingThePlayerHidesTheFrame();
     void DragMovesByTheDraggedMoviePixels_data();
     void DragMovesByTheDraggedMoviePixels();
     void PressOnTheMovieMovesTheShownEffect();
@@ -249,7 +250,10 @@ void EditOnMovieTest::HoverShowsTheFrameAndSelectsTheLine() {
     QVERIFY(Page().SelectionFrame().Shown());
     QCOMPARE(Page().SelectionFrame().Caption(), QStringLiteral("Static Memo1"));
     QCOMPARE(Line(), QStringLiteral("Static Memo1"));
-    const brv::TPixelRect top = brv::FrameGeometry(memo->Frame, true, Page().Scale(), {}).TopBorder;
+    // The frame's controls sit in the canvas, where the player starts after a margin.
+    constexpr int kMargin = brv::TFlashEditorPage::kCanvasMargin;
+    const brv::TPixelRect top =
+        brv::FrameGeometry(memo->Frame, true, Page().Scale(), {-kMargin, -kMargin}).TopBorder;
     QCOMPARE(Part("mousepointlabel1")->geometry(), QRect(top.Left, top.Top, top.Width, top.Height));
     QCOMPARE(Page().findChild<QLabel*>(QStringLiteral("mousexy"))->text(),
              QStringLiteral("[%1,%2]")
@@ -273,6 +277,17 @@ void EditOnMovieTest::OnlyResizableEffectsHaveAResizeHandle() {
     Hover(kTextX + 4, kTextY + 4);
     QVERIFY(Part("mousepointmove")->isVisible());
     QVERIFY(!Part("mousepointresize")->isVisible());
+}
+
+// The pointer on the frame keeps it; on the empty canvas around the player it hides it.
+void EditOnMovieTest::LeavingThePlayerHidesTheFrame() {
+    Hover(kMemoX + 20, kMemoY + 72);
+    const QPoint tag = Part("mousepointmove")->mapToGlobal(QPoint(4, 4));
+    Send(QEvent::MouseMove, tag);
+    Send(QEvent::MouseMove, tag + QPoint(1, 0));
+    QVERIFY(Page().SelectionFrame().Shown());
+    Send(QEvent::MouseMove, Input()->mapToGlobal(QPoint(-6, -6)));
+    QVERIFY(!Page().SelectionFrame().Shown());
 }
 
 // ---- moving and resizing -----------------------------------------------------------------------
@@ -607,7 +622,8 @@ void EditOnMovieTest::EscapeHidesTheFrame() {
 void EditOnMovieTest::FitScalesTheMovieIntoTheCanvas() {
     SetZoom(brv::kFitZoomItem);
     auto* scroll = Page().findChild<QScrollArea*>(QStringLiteral("scrollbox6"));
-    const QSize area = scroll->maximumViewportSize();
+    constexpr int kMargin = brv::TFlashEditorPage::kCanvasMargin;
+    const QSize area = scroll->maximumViewportSize() - QSize(2 * kMargin, 2 * kMargin);
     const QSize player = Window().FlashPlayer().size();
     QVERIFY2(player.width() == area.width() || player.height() == area.height(),
              qPrintable(QStringLiteral("%1x%2 in %3x%4")

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "project/ProgramFolder.h"
 #include "project/Project.h"
 #include "project/catalogue/PickerMovies.h"
+#include "shell/TForm1.h"
 #include "shell/dialogs/DialogFactory.h"
 #include "shell/dialogs/PreviewMovies.h"
 #include "shell/dialogs/PreviewPlayer.h"
@@ -61,6 +63,8 @@ class PickerPicturesTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void everyItemHasAPicture_data() {
         QTest::addColumn<int>("picker");
         for (int i = 0; i < static_cast<int>(std::size(kPickerLists)); ++i) {
@@ -103,6 +107,25 @@ class PickerPicturesTest : public QObject {
             distinct.insert(sum);
         }
         QCOMPARE(distinct.size(), list->count());
+    }
+
+    // The main window's page template list, with the program folder's template icons.
+    void everyPageTemplateHasAPicture() {
+        QTemporaryDir dir;
+        const fs::path home = dir.path().toStdString();
+        for (const char* folder : {"mc_thumb", "ruffle"}) {
+            fs::create_directory_symlink(fs::path(BRV_APP_DIR) / folder, home / folder);
+        }
+        if (!fs::exists(home / "mc_thumb" / "html_Default.bmp")) {
+            QSKIP("the build has not made the page templates' icons");
+        }
+        TForm1 window{TProgramFolder(home)};
+        window.RunStartup();
+        auto* list = window.findChild<QListWidget*>(QStringLiteral("HtmlTemplateid"));
+        QVERIFY(list->count() > 30);
+        for (int row = 0; row < list->count(); ++row) {
+            QVERIFY2(!list->item(row)->icon().isNull(), qPrintable(list->item(row)->text()));
+        }
     }
 
     // A picture of another shape is fitted into the cell and centred; items of a home without

@@ -421,6 +421,8 @@ void ProjectCommandsTest::PublishedSiteOpensInTheBrowser() {
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "open");
     auto* open = Window().findChild<QAction*>(QStringLiteral("OpenInBrowser1"));
     QVERIFY(!open->isEnabled());  // nothing published yet
+    // Nothing built yet either: publishing builds the movie it publishes.
+    QFile::remove(QDir(home_.path()).filePath(QStringLiteral("temp.swf")));
     const QString movie = files_.filePath(QStringLiteral("site/movie.swf"));
     QDir().mkpath(QFileInfo(movie).absolutePath());
     AnswerFileDialog(movie);

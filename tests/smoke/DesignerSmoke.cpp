@@ -186,7 +186,12 @@ int main(int argc, char** argv) {
     std::puts("step: rebuild with F5");
     {
         QSignalSpy loaded(&window.FlashPlayer(), &brv::TShockwaveFlashEx::MovieLoaded);
+        // A message box that came before may have left no window active: keys reach the
+        // window's commands only once it is.
         window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window)) {
+            Fail(QStringLiteral("the window does not become active for F5"));
+        }
         QTest::keyClick(&window, Qt::Key_F5);
         WaitMovie(window, loaded);
         Shot(QStringLiteral("4-rebuild"));

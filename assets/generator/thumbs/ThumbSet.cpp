@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ namespace brv::gen {
 namespace {
 
 // Changing how pictures are taken changes every key, so old pictures are not reused.
-constexpr const char* kShotVersion = "shot-7";
+constexpr const char* kShotVersion = "shot-8";
 constexpr int kOversample = 2;
 // The thumbnail moment: this far into the movie's loop the effect shows what it does.
 constexpr double kMomentOfLoop = 0.45;
@@ -62,16 +63,26 @@ double MomentMs(const TAssetRow& row) {
     return 1000.0 * std::max(info.Frames * kMomentOfLoop, 2.0) / info.Fps;
 }
 
-// Pointer effects show themselves after the pointer has moved across the movie.
-// The pointer sweeps in towards the middle of the player (`width` x `height` pixels), where the
-// picture is cut out.
+// Pointer effects show themselves while they follow the pointer: it sweeps along an arc into
+// the middle of the player (`width` x `height` pixels), where the picture is cut out, and is
+// parked there a moment, so that the trail is seen closing on it.
 std::vector<player::MouseAction> Gesture(const TAssetRow& row, int width, int height) {
     if (row.Family != TFamily::Follower) {
         return {};
     }
     using player::MouseAction;
-    return {MouseAction::MoveTo(width * 3 / 10, height * 4 / 10), MouseAction::Wait(300),
-            MouseAction::MoveTo(width * 11 / 20, height / 2), MouseAction::Wait(250)};
+    std::vector<MouseAction> gesture = {MouseAction::MoveTo(width / 4, height * 3 / 4),
+                                        MouseAction::Wait(200)};
+    constexpr int kSteps = 6;
+    for (int i = 1; i <= kSteps; ++i) {
+        const double t = static_cast<double>(i) / kSteps, a = t * std::numbers::pi / 2;
+        gesture.push_back(MouseAction::MoveTo(
+            static_cast<int>(width / 4 + width / 4 * std::sin(a)),
+            static_cast<int>(height * 3 / 4 - height / 4 * (1 - std::cos(a)) * 1.0)));
+        gesture.push_back(MouseAction::Wait(50));
+    }
+    gesture.push_back(MouseAction::Wait(100));
+    return gesture;
 }
 
 // Families whose picture is the whole movie, a figure or a frame: fitted into the cell, never cut.

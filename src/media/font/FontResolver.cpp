@@ -88,6 +88,17 @@ bool SameName(std::string_view a, std::string_view b) {
 constexpr std::array<std::string_view, 7> kGenericFamilies = {
     "sans-serif", "serif", "monospace", "sans", "mono", "cursive", "fantasy"};
 
+// Faces that the dialogs' own defaults name and that no free font replaces metric for metric:
+// the configuration's sans face is the stand-in the designer means for them, so a project that
+// keeps a default is not warned about a font its user never chose.
+constexpr std::array<std::string_view, 1> kDefaultFaceStandIns = {"Arial Black"};
+
+bool StandsForItself(std::string_view faceName) {
+    const auto same = [&](std::string_view name) { return SameName(name, faceName); };
+    return std::any_of(kGenericFamilies.begin(), kGenericFamilies.end(), same) ||
+           std::any_of(kDefaultFaceStandIns.begin(), kDefaultFaceStandIns.end(), same);
+}
+
 // The family names of a face (in every language it names itself in).
 std::vector<std::string> FamilyNames(FcPattern* face) {
     std::vector<std::string> names;
@@ -103,10 +114,7 @@ std::vector<std::string> FamilyNames(FcPattern* face) {
 // metric-compatible faces that replace a family of the same widths). A face that only the weak
 // defaults (the generic sans-serif list) brought in is a fallback.
 bool IsFallback(FcPattern* request, FcPattern* face, const TLogFont& font) {
-    const bool generic =
-        std::any_of(kGenericFamilies.begin(), kGenericFamilies.end(),
-                    [&](std::string_view name) { return SameName(name, font.FaceName); });
-    if (font.FaceName.empty() || generic) {
+    if (font.FaceName.empty() || StandsForItself(font.FaceName)) {
         return false;
     }
     const std::vector<std::string> names = FamilyNames(face);

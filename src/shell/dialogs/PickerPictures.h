@@ -20,6 +20,8 @@ class TProgramFolder;
 QList<QPixmap> ReadPickerPictures(const TProgramFolder& folder, TPickerKind kind, qreal pixelRatio);
 // Gives the list's items, now and as they are added, their pictures as icons.
 void ShowPickerPictures(QListWidget* list, TPickerKind kind, const QList<QPixmap>& pictures);
+// The picture of a "None" item (an empty frame crossed out) in a cell of `cell` logical pixels.
+QPixmap NonePicture(QSize cell, qreal pixelRatio);
 // Every picker list of `dialog`, found by control name, gets its pictures; each kind is read once.
 void ShowPickerPicturesOf(QWidget* dialog, const TProgramFolder& folder);
 
