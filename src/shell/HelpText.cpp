@@ -22,7 +22,7 @@ QString UsageHelpText() {
         "the arrow keys move it by a pixel (with Shift by ten) and Escape lets it go. The effect "
         "list beside the movie names every effect; click one to frame it, double-click to edit "
         "it.\n"
-        "4. Check the web pages: the \"Html Editor\" page shows the pages of your site with their "
+        "4. Check the web pages: the \"HTML Editor\" page shows the pages of your site with their "
         "movies playing. Pick a page on the left and a page template from the list.\n"
         "5. Save and publish: File > Save Project (Ctrl+S) keeps your design as a .fls project; "
         "File > Save HTML/Flash writes the movie and the web pages into a folder, and File > "

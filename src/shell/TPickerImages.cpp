@@ -28,6 +28,7 @@ const TIconStrip kIconStrips[] = {
 constexpr int kSlotOneStart = 20;  // slot 1 runs from 20% ...
 constexpr int kSlotTwoStart = 50;  // ... slot 2 from 50%, both over 30 points of the slot-1 count
 constexpr int kSlotSpan = 30;
+constexpr qreal kPagePictureScale = 2;  // page template pictures are twice their icon's size
 
 // Reads each picture file once: slots 2 and 3 show many of slot 1's thumbnails.
 class TPictureCache {
@@ -73,6 +74,20 @@ QImage Thumbnail(TPictureCache& cache, int32_t slot, int32_t index) {
     return picture.isNull() ? cache.Read(std::string(kNoEffectThumbnail)) : picture;
 }
 
+// The browser's picture of a page template (twice the list's icon size), else its drawn icon.
+QImage PageTemplatePicture(const TProgramFolder& folder, const QString& name,
+                           TPictureCache& cache) {
+    const auto rendered = folder.FindAsset(TAssetFolder::McThumb,
+                                           "pickers/pagetemplates/" + name.toStdString() + ".png");
+    QImage picture =
+        rendered ? QImageReader(QString::fromStdString(rendered->string())).read() : QImage();
+    if (picture.isNull()) {
+        return cache.Read("mc_thumb\\html" + name.toStdString() + ".bmp");
+    }
+    picture.setDevicePixelRatio(kPagePictureScale);
+    return picture;
+}
+
 }  // namespace
 
 QList<QImage> CutStrip(const QImage& strip, QSize size) {
@@ -95,7 +110,7 @@ TPickerPictures ReadPickerPictures(const TProgramFolder& folder, const QStringLi
     }
     images.HtmlTemplateNames = htmlTemplates;
     for (const QString& name : htmlTemplates) {
-        images.htmlpageimage.append(cache.Read("mc_thumb\\html" + name.toStdString() + ".bmp"));
+        images.htmlpageimage.append(PageTemplatePicture(folder, name, cache));
     }
     const int32_t slotOneCount = EffectListSize(1);
     for (int32_t i = 0; i < slotOneCount; ++i) {

@@ -67,23 +67,48 @@ void AnswerMessageBoxes() {
     watch->start(250);
 }
 
-// A dialog page with a picker: the dialog, its page, and the list to show selected.
+// A dialog page with a picker, and the settings that put the picker in use.
 struct TPickerShot {
     const char* Dialog;
     int Page;
     const char* Name;
+    void (*Prepare)(brv::TProject&);
 };
 
+void WithStyleAndMemo(brv::TProject& project) {
+    project.SetIndex("buttonindex1", 5);
+    project.SetBool("buttonmemocheckbox1", true);
+    project.SetIndex("buttonmemoeffect", 4);
+}
+void WithPhotos(brv::TProject& project) {
+    project.SetItems("photogallerygrid", {"photo1.jpg", "photo2.jpg"});
+    project.SetIndex("slideshoweffect", 3);
+    project.SetIndex("photoborderindex", 5);
+}
+void WithBorder(brv::TProject& project) {
+    project.SetIndex("buttonimagebordereffect", 4);
+}
+void WithText(brv::TProject& project) {
+    project.SetMemo("InputText", "Hello");
+    project.SetIndex("TextEffectID", 4);
+}
+void AsItIs(brv::TProject&) {}
+
 const TPickerShot kPickerShots[] = {
-    {"Tbuttonform", 0, "button-styles"},     {"Tbuttonform", 8, "button-image-borders"},
-    {"Tslideshowform", 1, "transitions"},    {"Tslideshowform", 2, "slideshow-borders"},
-    {"Tdynamictextform", 1, "text-effects"}, {"TSWFOptionForm", 2, "mouse-effects"},
-    {"TSWFOptionForm", 3, "preloaders"},     {"TSWFOptionForm", 4, "sound-controls"},
+    {"Tbuttonform", 0, "button-styles-and-memo-panels", WithStyleAndMemo},
+    {"Tbuttonform", 8, "button-image-borders", WithBorder},
+    {"Tslideshowform", 1, "transitions", WithPhotos},
+    {"Tslideshowform", 2, "slideshow-borders", WithPhotos},
+    {"Tdynamictextform", 1, "text-effects", WithText},
+    {"TSWFOptionForm", 2, "mouse-effects", AsItIs},
+    {"TSWFOptionForm", 3, "preloaders", AsItIs},
+    {"TSWFOptionForm", 4, "sound-controls", AsItIs},
 };
 
 void ShootPickers(brv::TForm1& window, const brv::TProgramFolder& folder) {
     for (const TPickerShot& shot : kPickerShots) {
         brv::TProject project = window.Project();
+        shot.Prepare(project);
         auto dialog = brv::MakePropertyDialog(shot.Dialog, project, folder, &window);
         QTimer::singleShot(3500, [&] {
             Shot(QStringLiteral("picker-%1").arg(QString::fromLatin1(shot.Name)));
@@ -129,6 +154,9 @@ int main(int argc, char** argv) {
         Settle(300);
         Shot(QStringLiteral("gallery-page-%1").arg(page));
     }
+    gallery->setCurrentIndex(gallery->count() - 1);
+    Settle(300);
+    Shot(QStringLiteral("gallery-help"));
     gallery->SearchBox()->setText(QStringLiteral("fire"));
     Settle(300);
     Shot(QStringLiteral("gallery-search-fire"));

@@ -17,7 +17,7 @@ constexpr int32_t kTextEffectCount = 11;
 constexpr std::array kKinds = {
     TPickerInfo{TPickerKind::ButtonStyle, "pickers/buttonstyles", kButtonStyleCount, 64, 40, 2,
                 0.1},
-    TPickerInfo{TPickerKind::MemoPanel, "pickers/memopanels", kMemoPanelCount, 52, 36, 1, 0.9},
+    TPickerInfo{TPickerKind::MemoPanel, "pickers/memopanels", kMemoPanelCount, 52, 36, 2, 0.9},
     TPickerInfo{TPickerKind::Border, "pickers/borders", kBorderCount, 64, 48, 2, 0.5},
     TPickerInfo{TPickerKind::Transition, "pickers/transitions", kTransitionCount, 84, 56, 2, 0.45},
     TPickerInfo{TPickerKind::TextEffect, "pickers/texteffects", kTextEffectCount, 120, 48, 2, 0.55},

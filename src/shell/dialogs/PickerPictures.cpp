@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "project/ProgramFolder.h"
 #include "shell/gallery/TGalleryCard.h"
@@ -19,6 +20,7 @@ constexpr int kGridPadding = 12;
 constexpr int kMaximumGridWidth = 150;
 // A caption wrapped over two lines needs a little more than half its width.
 constexpr double kWrappedShare = 0.65;
+constexpr size_t kCoveredShare = 9;  // tenths of the captions that fit whole
 
 QSize CellSize(TPickerKind kind) {
     const TPickerInfo& info = PickerInfo(kind);
@@ -115,13 +117,21 @@ QPixmap RenderedPicture(const TProgramFolder& folder, TPickerKind kind, int inde
     });
 }
 
-// Wide enough for the picture and for each caption on the lines it may take.
-int GridWidth(const QListWidget* list, QSize cell, int lines) {
-    int width = cell.width();
+// Wide enough for the picture and for nine captions in ten on the lines they may take; the few
+// longer ones are cut short and name themselves in full in their tooltips.
+int GridWidth(QListWidget* list, QSize cell, int lines) {
     const QFontMetrics metrics = list->fontMetrics();
+    std::vector<int> widths;
     for (int row = 0; row < list->count(); ++row) {
-        const int text = metrics.horizontalAdvance(list->item(row)->text());
-        width = std::max(width, lines > 1 ? static_cast<int>(text * kWrappedShare) : text);
+        QListWidgetItem* item = list->item(row);
+        const int text = metrics.horizontalAdvance(item->text());
+        widths.push_back(lines > 1 ? static_cast<int>(text * kWrappedShare) : text);
+        item->setToolTip(item->text());
+    }
+    int width = cell.width();
+    if (!widths.empty()) {
+        std::sort(widths.begin(), widths.end());
+        width = std::max(width, widths[(widths.size() - 1) * kCoveredShare / 10]);
     }
     return std::min(width + kGridPadding, kMaximumGridWidth);
 }

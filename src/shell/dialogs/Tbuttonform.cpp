@@ -3,8 +3,6 @@
 #include <QHBoxLayout>
 #include <QTabWidget>
 
-#include "project/catalogue/ButtonStyles.h"
-#include "project/catalogue/MemoPanels.h"
 #include "shell/dialogs/DialogParts.h"
 #include "shell/dialogs/FileField.h"
 #include "shell/dialogs/PreviewMovies.h"
@@ -20,7 +18,7 @@ constexpr int kSlideshowButton = 8;
 constexpr QSize kPreviewSize{240, 160};
 constexpr int kColorBorder = 1;
 constexpr int kFirstBorderMovie = 3;
-constexpr int kPanelListHeight = 66;       // one row of panel pictures with their captions
+constexpr int kPanelListHeight = 84;       // one row of panel pictures with their captions
 constexpr QSize kStyleListSize{270, 330};  // three columns of style pictures, four rows
 
 // Button 1's controls have the number in their names, except the memo panel list.

@@ -54,7 +54,9 @@ TGalleryView::TGalleryView(const TProgramFolder& folder, QWidget* parent)
             [this](int card, const QImage& picture) { cards_[card]->SetPicture(picture); });
 }
 
-TGalleryView::~TGalleryView() = default;
+TGalleryView::~TGalleryView() {
+    delete loader_;  // stops the reading before the cards it hands pictures to go
+}
 
 QWidget* TGalleryView::BuildPage(TPage& page, const TGalleryPage& source, int& cardNumber) {
     auto* panels = new QWidget;
