@@ -43,7 +43,7 @@ publish() {
 misses=() keys=() cached=0
 for folder in "$app"/mc_thumb/html/*/; do
     name="$(basename "$folder")"
-    key="$( (echo "$version"; cd "$folder" && find . -type f | LC_ALL=C sort | xargs sha256sum) | sha256sum | cut -c1-32)"
+    key="$( (echo "$version"; cd "$folder" && find . -type f -print0 | LC_ALL=C sort -z | xargs -0 sha256sum) | sha256sum | cut -c1-32)"
     found=""
     for cache in "$build_cache" "$user_cache"; do
         if [ -s "$cache/$key.png" ]; then found="$cache/$key.png"; break; fi

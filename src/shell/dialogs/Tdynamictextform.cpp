@@ -16,7 +16,7 @@ constexpr int kZoomEffect = 3;
 constexpr int kDefaultTime = 2500;
 constexpr int kDefaultPosition = 10;
 constexpr int kEffectPage = 1;
-constexpr int kEffectListWidth = 300;
+constexpr QSize kEffectListSize{300, 290};
 
 // The setting controls that an empty text disables.
 constexpr std::array kSettings = {"TextDisplayType",   "TextHorz",           "letterSpace",
@@ -67,7 +67,7 @@ QWidget* Tdynamictextform::TextPage() {
 
 QWidget* Tdynamictextform::EffectPage() {
     QListWidget* effects = List("TextEffectID", 11);
-    effects->setMinimumWidth(kEffectListWidth);  // two columns of effect pictures
+    effects->setMinimumSize(kEffectListSize);  // two columns, three rows of effect pictures
     connect(effects, &QListWidget::currentRowChanged, this, &Tdynamictextform::PreviewEffect);
     return Across({Down({effects, Form({{tr("Quality:"), Combo("PageQuality")}})}),
                    GroupOf(tr("Preview"), {preview_})});
