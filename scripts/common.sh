@@ -17,9 +17,12 @@ brv_apt_install() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# The open faces the gallery's templates are set in (resolved through fontconfig like any font).
+BRV_FONT_PACKAGES=(fonts-open-sans fonts-roboto fonts-lato fonts-inter fonts-bebas-neue fonts-league-spartan
+    fonts-lobster fonts-dancingscript fonts-comfortaa fonts-quicksand fonts-cabin fonts-manrope)
 BRV_BUILD_PACKAGES=(build-essential cmake pkg-config zlib1g-dev libjpeg62-turbo-dev libfreetype-dev
     libfontconfig-dev libgif-dev libmimalloc-dev libgtest-dev libgmock-dev libbenchmark-dev libcrypt-dev
-    fonts-liberation fonts-dejavu-core ccache qt6-base-dev qt6-webengine-dev)
+    fonts-liberation fonts-dejavu-core ccache qt6-base-dev qt6-webengine-dev "${BRV_FONT_PACKAGES[@]}")
 BRV_TEST_PACKAGES=(chromium clang libclang-rt-14-dev sox lame fonts-dejavu xvfb xauth tidy)
 
 # brv_phase <title>: prints the title, and how long the phase before it took.

@@ -56,6 +56,9 @@ for folder in "$app"/mc_thumb/html/*/; do
         cached=$((cached + 1))
         continue
     fi
+    if ! command -v node >/dev/null || [ ! -x /usr/bin/chromium ]; then
+        continue  # nothing to render with: no sample site is published
+    fi
     if ! publish "$name"; then
         echo "page pictures: the sample site of $name could not be published:" >&2
         cat "$work/$name.log" >&2
@@ -66,8 +69,7 @@ for folder in "$app"/mc_thumb/html/*/; do
 done
 rendered=0
 if [ ${#misses[@]} -gt 0 ]; then
-    if ! command -v node >/dev/null || [ ! -x /usr/bin/chromium ] ||
-        ! node "$here/page-pictures.mjs" "$work/sites" "$work/pictures" "${misses[@]}" >&2; then
+    if ! node "$here/page-pictures.mjs" "$work/sites" "$work/pictures" "${misses[@]}" >&2; then
         echo "page pictures: the browser cannot run; the page template list shows the drawn icons"
         exit 0
     fi
@@ -81,4 +83,8 @@ if [ ${#misses[@]} -gt 0 ]; then
     done
 fi
 echo "page pictures: $((cached + rendered)) templates, $rendered rendered, $cached from the cache"
+if ! command -v node >/dev/null || [ ! -x /usr/bin/chromium ]; then
+    echo "page pictures: no browser (node, /usr/bin/chromium); the page template list shows the drawn icons"
+    exit 0
+fi
 if [ -n "$stamp" ]; then touch "$stamp"; fi

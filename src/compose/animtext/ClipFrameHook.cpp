@@ -6,6 +6,7 @@
 
 #include "compose/BuildContext.h"
 #include "compose/animtext/AnimatedTextBuild.h"
+#include "compose/animtext/BannerRestart.h"
 #include "flash/FlashMovie.h"
 #include "flash/FlashPlaceObject.h"
 #include "flash/FlashSprite.h"
@@ -150,6 +151,11 @@ void Restart(const THookFrame& f, const TRestartRow& row) {
 }
 
 }  // namespace
+
+int32_t BannerRestartDepth(int32_t slotOneIndex) {
+    const TRestartRow* row = FindRow(kRestart, slotOneIndex);
+    return row == nullptr ? 0 : row->Depth;
+}
 
 void TAnimatedTextBuild::ClipFrameHook(int32_t j, int32_t n) {
     TFlashSprite* clip = context_.State.ClipCharacter;
