@@ -148,6 +148,13 @@ enum class TGround {
     Overlay,  // placed over the page and its text: transparent, legible on a light page too
 };
 
+// Where the drawing lies relative to the movie's own origin. The frame is the design box from
+// (0, 0) either way.
+enum class TOrigin {
+    Corner,  // inside the design box
+    Centre,  // centred on (0, 0): its users place it at a point and turn it about its middle
+};
+
 struct TAssetRow {
     const char* Name;
     TKind Kind;
@@ -156,6 +163,7 @@ struct TAssetRow {
     int Height;
     TShip Ship;
     TGround Ground;
+    TOrigin Origin = TOrigin::Corner;
 };
 
 std::span<const TAssetRow> AssetRows();

@@ -94,7 +94,63 @@ void BuildBirthday(TStage& stage, const TLook& look) {
     EmitParticles(stage, look, {TFlow::Down, 24, 0.8, 1.4, 16, 0.1, 2, 0.7, 2}, confetti, 40, 601);
 }
 
+// A bauble alone in the middle of the box: a glossy ball with its cap and loop, a band round it
+// and a glint travelling over it, rocking about its middle.
+void LoneBauble(TStage& stage, const TLook& look) {
+    const double w = stage.Width(), h = stage.Height();
+    const int frames = stage.Frames();
+    const double r = std::min(w, h) * 0.3;
+    const uint32_t c = look.Colour(1), band = look.Colour(3);
+    std::vector<std::pair<TPath, TFill>> ball = {
+        {TPath()
+             .Ellipse(0, -r * 1.18, r * 0.14, r * 0.12)
+             .Ellipse(0, -r * 1.18, r * 0.08, r * 0.06),
+         TFill::Solid(0xC9A227)},
+        {TPath().RoundRect(-r * 0.22, -r * 1.1, r * 0.44, r * 0.2, 3),
+         TFill::Linear({0xFFE08A, 0xC9A227}, 0)},
+        {TPath().Ellipse(0, 0, r, r), TFill::Radial({Lighter(c, 0.5), c, Darker(c, 0.45)})},
+        {TPath()
+             .MoveTo(-r * 0.98, -r * 0.12)
+             .CurveTo(0, r * 0.28, r * 0.98, -r * 0.12)
+             .LineTo(r * 0.96, r * 0.1)
+             .CurveTo(0, r * 0.5, -r * 0.96, r * 0.1)
+             .Close(),
+         TFill::Solid(band, 220)}};
+    for (int i = 0; i < 5; ++i) {
+        const double x = -r * 0.6 + r * 0.3 * i;
+        ball.emplace_back(
+            TPath().Ellipse(x, r * 0.1 + r * 0.16 * (1 - std::pow(x / r, 2)), r * 0.05, r * 0.05),
+            TFill::Solid(0xFFFFFF, 220));
+    }
+    ball.emplace_back(TPath().Ellipse(-r * 0.38, -r * 0.42, r * 0.26, r * 0.16),
+                      TFill::Solid(0xFFFFFF, 160));
+    const double cx = w / 2, cy = h / 2 + r * 0.1;
+    stage.Animate({{stage.Layers(ball),
+                    [=](int f) {
+                        TPose p;
+                        p.X = cx;
+                        p.Y = cy;
+                        p.Rotation = 12 * std::sin(kTau * Phase(f, frames));
+                        return p;
+                    }},
+                   {stage.Shape(StarPath(r * 0.3, r * 0.07, 4), TFill::Solid(0xFFFFFF)),
+                    [=](int f) {
+                        const double t = Phase(f, frames);
+                        TPose p;
+                        p.X = cx - r * 0.38 + r * 0.2 * std::sin(kTau * t);
+                        p.Y = cy - r * 0.42;
+                        p.ScaleX = p.ScaleY = 0.2 + 0.8 * std::abs(std::sin(kTau * t));
+                        p.Rotation = 90 * t;
+                        return p;
+                    }}},
+                  10);
+}
+
 void BuildXmas(TStage& stage, const TLook& look) {
+    if (look.Scattered()) {
+        LoneBauble(stage, look);
+        return;
+    }
     // A bauble swinging on its ribbon from a sprig of fir, a star glinting on it, snow falling.
     const double w = stage.Width(), h = stage.Height();
     const int frames = stage.Frames();

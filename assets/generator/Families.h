@@ -29,7 +29,13 @@ struct TFamilyInfo {
 const TFamilyInfo& FamilyInfo(TFamily family);
 std::span<const TFamilyInfo> AllFamilies();
 // The finished movie of a row: the SWF file's bytes (compressed unless it ships as .dat).
-std::vector<uint8_t> BuildMovie(const TAssetRow& row);
+enum class TMovieUse {
+    Shipped,
+    // What its thumbnail shows: a drawing centred on the movie's origin is shown as its users
+    // show it, turned copies in a row across a frame of the thumbnail's shape.
+    Picture,
+};
+std::vector<uint8_t> BuildMovie(const TAssetRow& row, TMovieUse use = TMovieUse::Shipped);
 
 // ---- builders (one file per group of families)
 void BuildSnow(TStage&, const TLook&);

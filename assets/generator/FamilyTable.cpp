@@ -138,10 +138,29 @@ std::string_view FamilyName(TFamily family) {
     return FamilyInfo(family).Name;
 }
 
-std::vector<uint8_t> BuildMovie(const TAssetRow& row) {
+// The picture of a scattered effect: three copies of its middle 200 x 200 pixels turned across a
+// frame of the thumbnail's shape, as over a line of text.
+constexpr int kCopiesWidth = 500, kCopiesHeight = 200;
+std::vector<TPose> ScatteredCopies() {
+    std::vector<TPose> copies;
+    constexpr double kAt[][3] = {{92, 100, -25}, {250, 100, 15}, {408, 100, 50}};
+    for (const auto& [x, y, rotation] : kAt) {
+        TPose pose;
+        pose.X = x;
+        pose.Y = y;
+        pose.Rotation = rotation;
+        pose.ScaleX = pose.ScaleY = 0.9;
+        copies.push_back(pose);
+    }
+    return copies;
+}
+
+std::vector<uint8_t> BuildMovie(const TAssetRow& row, TMovieUse use) {
     const TFamilyInfo& info = FamilyInfo(row.Family);
     const TLook look = MakeLook(row, info.Styles);
-    TStage stage(row.Width, row.Height, info.Fps, info.Frames);
+    const bool copies = row.Origin == TOrigin::Centre && use == TMovieUse::Picture;
+    TStage stage(row.Width, row.Height, info.Fps, info.Frames, copies ? kCopiesWidth : 0,
+                 copies ? kCopiesHeight : 0);
     if (info.DarkStage) {
         // Seen alone (previews, thumbnails) the light effect needs a night behind it; the
         // colour is not imported with the movie.
@@ -149,6 +168,12 @@ std::vector<uint8_t> BuildMovie(const TAssetRow& row) {
     }
     // Scenes: a name's own bit of its seed says whether it shows the composition mirrored.
     stage.Mirror = info.Mirrors && ((look.Seed >> 7) & 1) != 0;
+    if (row.Origin == TOrigin::Centre) {
+        stage.Shift = {-row.Width / 2.0, -row.Height / 2.0};
+    }
+    if (copies) {
+        stage.Copies = ScatteredCopies();
+    }
     info.Build(stage, look);
     return stage.Save(row.Ship != TShip::Dat);
 }

@@ -137,27 +137,35 @@ void BuildFireworks(TStage& stage, const TLook& look) {
     const double w = stage.Width(), h = stage.Height();
     const int frames = stage.Frames();
     TRandom rnd = look.Random(5);
-    const int bursts = 2 + look.Variant % 2;
-    const int sparks = 24;
+    // A scattered copy is one burst at the middle of its box, without a shell rising to it;
+    // its style says whether a second ring of another colour opens inside the first, or the
+    // sparks are many and short.
+    const bool scattered = look.Scattered();
+    const int bursts = scattered ? (look.Variant == 1 ? 2 : 1) : 2 + look.Variant % 2;
+    const int sparks = scattered && look.Variant == 2 ? 36 : 24;
     uint16_t depth = 10;
     for (int b = 0; b < bursts; ++b) {
-        const double bx = w * rnd.Range(0.25, 0.75), by = h * rnd.Range(0.25, 0.45);
-        const double radius = std::min(w, h) * rnd.Range(0.25, 0.35);
-        const double start = static_cast<double>(b) / bursts;
-        const uint32_t colour = look.Colour(2 + rnd.Int(0, 2));
-        constexpr double kLaunch = 0.22, kLife = 0.55;
+        const double bx = scattered ? w / 2 : w * rnd.Range(0.25, 0.75),
+                     by = scattered ? h / 2 - 15 : h * rnd.Range(0.25, 0.45);
+        const double radius =
+            std::min(w, h) * (scattered ? (b == 0 ? 0.22 : 0.13) * (sparks > 24 ? 0.8 : 1.0)
+                                        : rnd.Range(0.25, 0.35));
+        const double start = scattered ? 0.06 * b : static_cast<double>(b) / bursts;
+        const uint32_t colour = look.Colour(2 + rnd.Int(0, 2) + (scattered ? b : 0));
+        const double kLaunch = scattered ? 0.04 : 0.22, kLife = scattered ? 0.7 : 0.55;
         // The rising shell.
-        const TFlashShape* shell = GlowDot(stage, 5, Lighter(colour, 0.5));
-        stage.Animate({{shell,
-                        [=](int f) {
-                            const double t = Phase(f, frames, -start) / kLaunch;
-                            TPose p;
-                            p.X = bx;
-                            p.Y = h - (h - by) * Ease(std::min(t, 1.0));
-                            p.Alpha = t <= 1 ? 1 : 0;
-                            return p;
-                        }}},
-                      depth++);
+        if (!scattered) {
+            stage.Animate({{GlowDot(stage, 5, Lighter(colour, 0.5)),
+                            [=](int f) {
+                                const double t = Phase(f, frames, -start) / kLaunch;
+                                TPose p;
+                                p.X = bx;
+                                p.Y = h - (h - by) * Ease(std::min(t, 1.0));
+                                p.Alpha = t <= 1 ? 1 : 0;
+                                return p;
+                            }}},
+                          depth++);
+        }
         // The burst: sparks fly out on a circle, slow down, fall and fade.
         // A spark: a bright head with a streak behind it, pointing away from the centre.
         const TFlashShape* spark = stage.Layers(

@@ -1,5 +1,4 @@
-// Geometric families: rotating round flowers and rings, sweeping lines, flying boxes, arrows and
-// letters.
+// Geometric families: rotating round flowers and rings, flying boxes, arrows and letters.
 #include <cmath>
 #include <numbers>
 
@@ -165,60 +164,6 @@ void BuildRounds(TStage& stage, const TLook& look) {
                           }});
     }
     stage.Animate(glints, 20);
-}
-
-void BuildLines(TStage& stage, const TLook& look) {
-    // Strokes sweep in one after another, hold, and sweep out; the style sets their direction.
-    const double w = stage.Width(), h = stage.Height();
-    const int frames = stage.Frames();
-    TRandom rnd = look.Random(11);
-    const int style = look.Variant % 5;
-    const int count = 6 + look.Sibling % 5;
-    const double hue = look.Sibling * 9.0;
-    std::vector<TActor> actors;
-    for (int i = 0; i < count; ++i) {
-        const uint32_t colour = HueShift(look.Colour(2 + i % 3), hue);
-        const double thick = rnd.Range(3, 7);
-        const double length = (style == 1 ? h : w) * rnd.Range(0.5, 1.0);
-        // Drawn along +x from the origin: bright head, fading tail.
-        const TFlashShape* line =
-            stage.Layers({{TPath().RoundRect(-length, -thick * 1.5, length, thick * 3, thick * 1.5),
-                           TFill::Linear({colour, colour}, 0, {0, 70})},
-                          {TPath().RoundRect(-length, -thick / 2, length, thick, thick / 2),
-                           TFill::Linear({colour, Lighter(colour, 0.7)}, 0, {0, 255})}});
-        const double lane = (i + 0.5) / count, off = i * 0.06 + rnd.Range(0, 0.04);
-        const double angle = style == 0   ? 0
-                             : style == 1 ? 90
-                             : style == 2 ? 30
-                             : style == 3 ? -30
-                                          : 360.0 * i / count;
-        actors.push_back({line, [=](int f) {
-                              const double t = Phase(f, frames, -off);
-                              const double in = Ease(std::min(t / 0.35, 1.0));
-                              const double out = Ease(std::max((t - 0.7) / 0.3, 0.0));
-                              TPose p;
-                              p.Rotation = angle;
-                              p.Alpha = 1 - out;
-                              const double a = angle * kPi / 180;
-                              if (style == 4) {  // a star burst from the centre
-                                  const double d = std::min(w, h) * 0.5 * in;
-                                  p.X = w / 2 + d * std::cos(a);
-                                  p.Y = h / 2 + d * std::sin(a);
-                                  p.ScaleX = 0.2 + 0.3 * in;
-                                  return p;
-                              }
-                              const double travel = (w + h) * (in + out * 0.6);
-                              const double sx = style == 1 ? lane * w : 0,
-                                           sy = style == 1 ? 0 : lane * h;
-                              const double back = style == 2 ? -h * 0.6 : style == 3 ? h * 0.6 : 0;
-                              p.X = sx + travel * std::cos(a) * (style == 1 ? 1 : 0.75) -
-                                    (style >= 2 ? w * 0.1 : 0);
-                              p.Y = sy + travel * std::sin(a) * (style == 1 ? 0.75 : 1) +
-                                    back * (style >= 2 ? 0.5 : 0);
-                              return p;
-                          }});
-    }
-    stage.Animate(actors, 10);
 }
 
 void BuildBoxes(TStage& stage, const TLook& look) {

@@ -39,6 +39,9 @@ struct TLook {
     }
     // Palette colour i, wrapping around.
     uint32_t Colour(size_t i) const { return Palette[i % Palette.size()]; }
+    // A copy scattered over text at a point and turned about its middle: one motif in the
+    // middle of the box, nothing across the box.
+    bool Scattered() const { return Row.Origin == TOrigin::Centre; }
 };
 
 uint64_t NameSeed(std::string_view name);

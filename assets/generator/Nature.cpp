@@ -90,6 +90,54 @@ void Flower(TStage& stage, const TFlashShape* head, double x, double y, double s
                   depth);
 }
 
+// A flower head alone, opening, holding and closing once per loop and turning as it goes.
+void LoneHead(TStage& stage, const TFlashShape* head, double x, double y, double turn,
+              uint16_t depth) {
+    const int frames = stage.Frames();
+    stage.Animate({{head,
+                    [=](int f) {
+                        const double t = Phase(f, frames);
+                        TPose p;
+                        p.X = x;
+                        p.Y = y;
+                        p.ScaleX = p.ScaleY = 0.4 + 0.6 * Ease(std::min(t / 0.3, 1.0)) -
+                                              0.3 * Ease(std::max((t - 0.85) / 0.15, 0.0));
+                        p.Rotation = turn * t;
+                        return p;
+                    }}},
+                  depth);
+}
+
+// A sunflower head of radius s: two rings of petals round a seeded heart.
+const TFlashShape* SunflowerHead(TStage& stage, double s) {
+    std::vector<std::pair<TPath, TFill>> head;
+    for (int ringI = 0; ringI < 2; ++ringI) {
+        const int n = 16;
+        for (int k = 0; k < n; ++k) {
+            const double a = kTau * (k + 0.5 * ringI) / n, c = std::cos(a), sn = std::sin(a);
+            auto at = [&](double px, double py) {
+                return TPoint{px * c - py * sn, px * sn + py * c};
+            };
+            const double len = s * (ringI == 0 ? 1.0 : 0.85);
+            const TPoint p0 = at(s * 0.3, 0), c1 = at(len * 0.65, s * 0.14), p1 = at(len, 0),
+                         c2 = at(len * 0.65, -s * 0.14);
+            head.emplace_back(TPath()
+                                  .MoveTo(p0.X, p0.Y)
+                                  .CurveTo(c1.X, c1.Y, p1.X, p1.Y)
+                                  .CurveTo(c2.X, c2.Y, p0.X, p0.Y),
+                              TFill::Linear({ringI == 0 ? 0xF9A602u : 0xFFD60Au, 0xFFE66Du}, 0));
+        }
+    }
+    head.emplace_back(TPath().Ellipse(0, 0, s * 0.38, s * 0.38),
+                      TFill::Radial({0x7F4F24, 0x582F0E, 0x3A1F0A}));
+    for (int k = 0; k < 12; ++k) {
+        const double a = k * 2.4, rr = s * 0.3 * std::sqrt((k + 0.5) / 12);
+        head.emplace_back(TPath().Ellipse(rr * std::cos(a), rr * std::sin(a), s * 0.035, s * 0.035),
+                          TFill::Solid(0xC68B59));
+    }
+    return stage.Layers(head);
+}
+
 }  // namespace
 
 void BuildClouds(TStage& stage, const TLook& look) {
@@ -283,8 +331,9 @@ void BuildBloom(TStage& stage, const TLook& look) {
     const int frames = stage.Frames();
     const uint32_t green = 0x3A7D44;
     TRandom rnd = look.Random(206);
-    stage.Still(
-        stage.Circle(w / 2, h * 0.4, std::min(w, h) * 0.45, TFill::Glow(look.Colour(3), 90)), 1);
+    stage.Still(stage.Circle(w / 2, look.Scattered() ? h / 2 : h * 0.4, std::min(w, h) * 0.45,
+                             TFill::Glow(look.Colour(3), 90)),
+                1);
     if (NameHas(look, "random")) {
         // Small flowers pop up here and there in many colours, bloom and fade.
         std::vector<TActor> pops;
@@ -347,6 +396,18 @@ void BuildBloom(TStage& stage, const TLook& look) {
     // A single flower whose petals, shape and count come from its number.
     const int style = look.Variant % 3;
     const int petals = 5 + (look.Sibling * 3) % 7;
+    if (look.Scattered()) {
+        // A head without its stem: an under-layer of petals turned half a petal, turning the
+        // other way.
+        const double r = std::min(w, h) * 0.32;
+        LoneHead(stage,
+                 FlowerHead(stage, petals, r, Darker(look.Colour(2), 0.2), look.Colour(4),
+                            (style + 1) % 3),
+                 w / 2, h / 2, -90 + 180.0 / petals, 10);
+        LoneHead(stage, FlowerHead(stage, petals, r * 0.78, look.Colour(2), look.Colour(4), style),
+                 w / 2, h / 2, 60 + 30.0 * (look.Sibling % 3), 11);
+        return;
+    }
     const TFlashShape* head =
         FlowerHead(stage, petals, std::min(w, h) * 0.26, look.Colour(2), look.Colour(4), style);
     Flower(stage, head, w / 2, h * 0.42, h * 0.5, green, 0, 10);
@@ -416,38 +477,15 @@ void BuildSunflower(TStage& stage, const TLook& look) {
                       20);
         return;
     }
+    if (look.Scattered()) {
+        LoneHead(stage, SunflowerHead(stage, std::min(w, h) * 0.4), w / 2, h / 2, 45, 10);
+        return;
+    }
     for (int i = 0; i < count; ++i) {
         const double s = std::min(w, h) * (count == 1 ? 0.3 : 0.19);
         const double x = count == 1 ? w / 2 : w * (0.22 + 0.28 * i),
                      y = h * (count == 1 ? 0.38 : 0.3 + 0.12 * (i % 2));
-        std::vector<std::pair<TPath, TFill>> head;
-        for (int ringI = 0; ringI < 2; ++ringI) {
-            const int n = 16;
-            for (int k = 0; k < n; ++k) {
-                const double a = kTau * (k + 0.5 * ringI) / n, c = std::cos(a), sn = std::sin(a);
-                auto at = [&](double px, double py) {
-                    return TPoint{px * c - py * sn, px * sn + py * c};
-                };
-                const double len = s * (ringI == 0 ? 1.0 : 0.85);
-                const TPoint p0 = at(s * 0.3, 0), c1 = at(len * 0.65, s * 0.14), p1 = at(len, 0),
-                             c2 = at(len * 0.65, -s * 0.14);
-                head.emplace_back(
-                    TPath()
-                        .MoveTo(p0.X, p0.Y)
-                        .CurveTo(c1.X, c1.Y, p1.X, p1.Y)
-                        .CurveTo(c2.X, c2.Y, p0.X, p0.Y),
-                    TFill::Linear({ringI == 0 ? 0xF9A602u : 0xFFD60Au, 0xFFE66Du}, 0));
-            }
-        }
-        head.emplace_back(TPath().Ellipse(0, 0, s * 0.38, s * 0.38),
-                          TFill::Radial({0x7F4F24, 0x582F0E, 0x3A1F0A}));
-        for (int k = 0; k < 12; ++k) {
-            const double a = k * 2.4, rr = s * 0.3 * std::sqrt((k + 0.5) / 12);
-            head.emplace_back(
-                TPath().Ellipse(rr * std::cos(a), rr * std::sin(a), s * 0.035, s * 0.035),
-                TFill::Solid(0xC68B59));
-        }
-        Flower(stage, stage.Layers(head), x, y, h - y, 0x2D6A4F, i * 0.2,
+        Flower(stage, SunflowerHead(stage, s), x, y, h - y, 0x2D6A4F, i * 0.2,
                static_cast<uint16_t>(10 + 2 * i));
     }
 }

@@ -153,8 +153,9 @@ void TPath::Bounds(double& x1, double& y1, double& x2, double& y2) const {
 
 // ---- stage
 
-TStage::TStage(int width, int height, double fps, int frames)
-    : movie_(std::make_unique<TFlashMovie>(0, 0, width * kTwips, height * kTwips, fps)),
+TStage::TStage(int width, int height, double fps, int frames, int frameWidth, int frameHeight)
+    : movie_(std::make_unique<TFlashMovie>(0, 0, (frameWidth > 0 ? frameWidth : width) * kTwips,
+                                           (frameHeight > 0 ? frameHeight : height) * kTwips, fps)),
       width_(width),
       height_(height),
       frames_(std::max(frames, 1)),
@@ -317,15 +318,24 @@ TPose TStage::Mirrored(const TPose& pose) const {
     return out;
 }
 
+TPose TStage::Placed(TPose pose) const {
+    if (Mirror) {
+        pose = Mirrored(pose);
+    }
+    pose.X += Shift.X;
+    pose.Y += Shift.Y;
+    return pose;
+}
+
 void TStage::WriteTrack(const std::vector<TPlacedActor>& actors, int frames, const TPlaceFn& place,
-                        const std::function<void(int)>& show, bool mirror) {
+                        const std::function<void(int)>& show, bool onMain) {
     std::vector<TPose> last(actors.size());
     for (int frame = 0; frame < frames; ++frame) {
         for (size_t i = 0; i < actors.size(); ++i) {
             const TActor& actor = *actors[i].first;
             TPose pose = actor.Pose ? actor.Pose(frame) : TPose{};
-            if (mirror) {
-                pose = Mirrored(pose);
+            if (onMain) {
+                pose = Placed(pose);
             }
             if (frame == 0) {
                 TFlashPlaceObject* p = place(actor.Character, actors[i].second);
@@ -359,11 +369,54 @@ TFlashSprite* TStage::Clip(const std::vector<TActor>& actors, int frames) {
     return sprite;
 }
 
+void TStage::WriteCopies() {
+    std::vector<TActor> stills;
+    stills.reserve(stills_.size());
+    std::vector<TPlacedActor> placed;
+    for (const auto& [character, depth, pose] : stills_) {
+        stills.emplace_back(character, [pose](int) { return pose; });
+        placed.emplace_back(&stills.back(), depth);
+    }
+    for (const auto& [actors, firstDepth] : tracks_) {
+        for (size_t i = 0; i < actors.size(); ++i) {
+            placed.emplace_back(&actors[i], static_cast<uint16_t>(firstDepth + i));
+        }
+    }
+    std::stable_sort(
+        placed.begin(), placed.end(),
+        [](const TPlacedActor& a, const TPlacedActor& b) { return a.second < b.second; });
+    TFlashSprite* sprite = movie_->AddSprite();
+    WriteTrack(
+        placed, frames_,
+        [&](const TFlashIDObject* object, uint16_t depth) {
+            return sprite->PlaceObject(object, depth);
+        },
+        [&](int) { sprite->ShowFrame(); }, true);
+    for (size_t i = 0; i < Copies.size(); ++i) {
+        ApplyPose(*movie_->PlaceObject(sprite, static_cast<uint16_t>(i + 1)), Copies[i], false);
+    }
+    movie_->ShowFrame();
+}
+
 std::vector<uint8_t> TStage::Save(bool compressed) {
+    if (!Copies.empty()) {
+        WriteCopies();
+    } else {
+        WriteMain();
+    }
+    movie_->SetVersion(6);
+    movie_->SetCompressed(compressed);
+    movie_->MakeData();
+    std::vector<uint8_t> out;
+    movie_->SaveToStream(out);
+    return out;
+}
+
+void TStage::WriteMain() {
     for (const auto& [character, depth, pose] : stills_) {
         TFlashPlaceObject* p =
             movie_->PlaceObject(const_cast<TFlashVisualObject*>(character), depth);
-        ApplyPose(*p, Mirror ? Mirrored(pose) : pose, false);
+        ApplyPose(*p, Placed(pose), false);
     }
     std::vector<TPlacedActor> placed;
     for (const auto& [actors, firstDepth] : tracks_) {
@@ -385,13 +438,7 @@ std::vector<uint8_t> TStage::Save(bool compressed) {
             }
             movie_->ShowFrame();
         },
-        Mirror);
-    movie_->SetVersion(6);
-    movie_->SetCompressed(compressed);
-    movie_->MakeData();
-    std::vector<uint8_t> out;
-    movie_->SaveToStream(out);
-    return out;
+        true);
 }
 
 double Ease(double t) {

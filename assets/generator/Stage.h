@@ -88,8 +88,9 @@ struct TActor {
 
 class TStage {
   public:
-    // A movie of w x h pixels from (0, 0) at `fps` whose loop lasts `frames` frames.
-    TStage(int width, int height, double fps, int frames);
+    // A movie of w x h pixels from (0, 0) at `fps` whose loop lasts `frames` frames; its frame
+    // is another size when one is given.
+    TStage(int width, int height, double fps, int frames, int frameWidth = 0, int frameHeight = 0);
 
     TFlashMovie& Movie() { return *movie_; }
     int Width() const { return width_; }
@@ -124,6 +125,12 @@ class TStage {
     // The whole composition seen in a mirror (left and right swapped), for a sibling that should
     // differ from another without a second design.
     bool Mirror = false;
+    // The whole main timeline moved by this many pixels (after the mirror): a drawing centred on
+    // the movie's origin is drawn in its box and moved by minus half the box.
+    TPoint Shift;
+    // When set, the whole composition goes into one clip placed at these poses instead: copies
+    // of a drawing centred on its origin, as its users scatter them.
+    std::vector<TPose> Copies;
 
     // The SWF file: version 6, compressed when asked.
     std::vector<uint8_t> Save(bool compressed);
@@ -133,8 +140,14 @@ class TStage {
     using TPlaceFn = std::function<TFlashPlaceObject*(const TFlashIDObject*, uint16_t)>;
     // Every actor's placement in frame 0 and a move wherever its pose changes.
     void WriteTrack(const std::vector<TPlacedActor>& actors, int frames, const TPlaceFn& place,
-                    const std::function<void(int)>& show, bool mirror);
+                    const std::function<void(int)>& show, bool onMain);
     TPose Mirrored(const TPose& pose) const;
+    // Writes the composition on the main timeline.
+    void WriteMain();
+    // Writes the composition into one clip and places it at every pose of `Copies`.
+    void WriteCopies();
+    // A main-timeline pose as written: mirrored when asked, then shifted.
+    TPose Placed(TPose pose) const;
     // `full`: a move, which replaces the matrix and the colour transform as a whole.
     static void ApplyPose(TFlashPlaceObject& place, const TPose& pose, bool full);
     void ApplyFill(TFlashShape& shape, const TFill& fill);

@@ -140,5 +140,57 @@ TEST(AssetRender, PointerEffectsReactToClicks) {
     fs::remove_all(scratch);
 }
 
+// Effects scattered as turned copies over the text are drawn about their own origin: each copy
+// sits on its point and turns about its middle. Shown in the design box from (0, 0), such a movie
+// shows the lower right quarter of its drawing in the upper left quarter of the box, and
+// nothing elsewhere.
+TEST(AssetRender, ScatteredEffectsAreDrawnAboutTheirOrigin) {
+    const fs::path scratch =
+        fs::temp_directory_path() / ("brv-assetorigin-" + std::to_string(::getpid()));
+    fs::create_directories(scratch);
+    std::vector<RenderJob> jobs;
+    std::vector<const TAssetRow*> rows;
+    for (const TAssetRow& row : AssetRows()) {
+        if (row.Origin != TOrigin::Centre) {
+            continue;
+        }
+        const fs::path file = scratch / (std::string(row.Name) + ".swf");
+        const std::vector<uint8_t> movie = BuildMovie(row);
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(movie.data()),
+                   static_cast<std::streamsize>(movie.size()));
+        RenderJob job;
+        job.movie = file;
+        job.width = row.Width / 2;
+        job.height = row.Height / 2;
+        job.atMs = MomentMs(row, kFirstMoment);
+        jobs.push_back(job);
+        rows.push_back(&row);
+    }
+    ASSERT_GE(rows.size(), 8u);
+    const std::vector<RenderResult> results = test::RenderMovies(jobs);
+    ASSERT_EQ(results.size(), jobs.size());
+    for (size_t i = 0; i < results.size(); ++i) {
+        SCOPED_TRACE(rows[i]->Name);
+        ASSERT_TRUE(results[i].ok) << results[i].error;
+        const test::RenderedImage& image = results[i].image;
+        // the ground is what the lower right corner shows; a margin of two pixels for smoothing
+        const auto ground = image.Pixel(image.width - 1, image.height - 1);
+        int inside = 0, outside = 0;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                const bool marked = !test::ColourNear(image.Pixel(x, y), ground, 12);
+                const bool quarter = x < image.width / 2 - 2 && y < image.height / 2 - 2;
+                const bool rim = x < image.width / 2 + 2 && y < image.height / 2 + 2;
+                inside += marked && quarter ? 1 : 0;
+                outside += marked && !rim ? 1 : 0;
+            }
+        }
+        EXPECT_GT(inside, image.width * image.height / 200) << "the drawing is missing";
+        EXPECT_EQ(outside, 0) << "drawn off its origin";
+    }
+    fs::remove_all(scratch);
+}
+
 }  // namespace
 }  // namespace brv::gen

@@ -52,8 +52,13 @@ std::string Hex(uint64_t value) {
     return text;
 }
 
-// The playable SWF of a row as shipped (a .dat is inflated).
+// The playable SWF of a row as shipped (a .dat is inflated). A drawing centred on the movie's
+// origin would show only its lower right quarter in its frame: its picture is of copies of it
+// scattered across a frame of the cell's shape.
 std::vector<uint8_t> MovieBytes(const fs::path& app, const TAssetRow& row) {
+    if (row.Origin == TOrigin::Centre) {
+        return BuildMovie(row, TMovieUse::Picture);
+    }
     const fs::path file = app / ShippedPath(row);
     return row.Ship == TShip::Dat ? LoadDatFile(file) : ReadFileBytes(file);
 }
@@ -85,9 +90,11 @@ std::vector<player::MouseAction> Gesture(const TAssetRow& row, int width, int he
     return gesture;
 }
 
-// Families whose picture is the whole movie, a figure or a frame: fitted into the cell, never cut.
+// Families whose picture is the whole movie, a figure or a frame, and scattered effects, whose
+// picture is made in the cell's shape: fitted into the cell, never cut.
 bool ShowsWhole(const TAssetRow& row) {
-    return row.Family == TFamily::People || row.Family == TFamily::Border;
+    return row.Family == TFamily::People || row.Family == TFamily::Border ||
+           row.Origin == TOrigin::Centre;
 }
 
 // The player's size for a cell: the movie's own shape, just covering the cell (its middle is
