@@ -14,7 +14,21 @@ constexpr double kTau = 2 * std::numbers::pi;
 
 enum class TMove { Walk, Run, March, Wave, Point, Aim, Stand, Jump };
 enum class TProp { None, Rifle, Pistol, Pointer, Briefcase, Headset, Bag };
-enum class TSetting { Circle, Panel, Track, Range, Classroom, Street, Field, Desk, Heart, Shop };
+enum class TSetting {
+    Circle,
+    Panel,
+    Track,
+    Range,
+    Classroom,
+    Street,
+    Field,
+    Desk,
+    Heart,
+    Shop,
+    Beach,
+    Night,
+    Meadow,
+};
 
 struct TPart {
     const char* Word;  // the name contains this (the first match wins)
@@ -37,7 +51,7 @@ constexpr TPart kParts[] = {
     {"running", TMove::Run, TProp::None, TSetting::Track, false, 1, 0, 2},
     {"walking", TMove::Walk, TProp::None, TSetting::Street, false, 1, 0, 0},
     {"mangirl", TMove::Wave, TProp::None, TSetting::Heart, false, 1, 0, 0},
-    {"women", TMove::Stand, TProp::Bag, TSetting::Street, true, 1.1, 1, 0},
+    {"women", TMove::Stand, TProp::Bag, TSetting::Meadow, true, 1.1, 1, 0},
     {"girl", TMove::Wave, TProp::None, TSetting::Circle, true, 1, 1, 0},
     {"man", TMove::Stand, TProp::Briefcase, TSetting::Panel, false, 1.1, 0, 0},
 };
@@ -368,6 +382,87 @@ void Setting(TStage& stage, const TLook& look, TSetting setting, double u) {
             stage.Still(stage.Layers(shop), 1);
             break;
         }
+        case TSetting::Beach: {
+            // Sky, sea with a line of surf rolling in, sand, and the sun.
+            stage.Still(stage.Layers({{TPath().Rect(0, 0, w, h * 0.55),
+                                       TFill::Linear({0x8ECAE6, 0xDFF3FB}, 90)},
+                                      {TPath().Ellipse(w * 0.8, h * 0.16, w * 0.1, w * 0.1),
+                                       TFill::Radial({0xFFF3B0, 0xFFB703})},
+                                      {TPath().Rect(0, h * 0.55, w, h * 0.2),
+                                       TFill::Linear({0x219EBC, 0x023047}, 90)},
+                                      {TPath().Rect(0, h * 0.75, w, h * 0.25),
+                                       TFill::Linear({0xF6E7B4, 0xE9C46A}, 90)}}),
+                        1);
+            stage.Animate({{stage.Rect(-w * 0.6, 0, w * 1.2, 4, TFill::Solid(0xFFFFFF, 200)),
+                            [=](int f) {
+                                TPose p;
+                                p.X = w / 2;
+                                p.Y = h * (0.62 + 0.1 * Phase(f, frames));
+                                p.Alpha = 1 - Phase(f, frames);
+                                return p;
+                            }}},
+                          2);
+            break;
+        }
+        case TSetting::Meadow: {
+            // A park: pale sky, a green rise with a tree, flowers nodding in the grass.
+            stage.Still(
+                stage.Layers(
+                    {{TPath().Rect(0, 0, w, h), TFill::Linear({0xCAF0F8, 0xF1FAEE}, 90)},
+                     {TPath()
+                          .MoveTo(0, h * 0.7)
+                          .CurveTo(w * 0.6, h * 0.55, w, h * 0.68)
+                          .LineTo(w, h)
+                          .LineTo(0, h)
+                          .Close(),
+                      TFill::Linear({0x95D5B2, 0x40916C}, 90)},
+                     {TPath().Rect(w * 0.78, h * 0.3, w * 0.04, h * 0.35), TFill::Solid(0x6F4E37)},
+                     {TPath().Ellipse(w * 0.8, h * 0.3, w * 0.1, h * 0.11),
+                      TFill::Radial({0x74C69D, 0x2D6A4F})}}),
+                1);
+            std::vector<TActor> flowers;
+            for (int k = 0; k < 5; ++k) {
+                const double x = w * (0.1 + 0.2 * k), y = h * (0.8 + 0.04 * (k % 2));
+                flowers.push_back({stage.Shape(StarPath(w * 0.025, w * 0.012, 5),
+                                               TFill::Solid(look.Colour(1 + k % 3))),
+                                   Swing(x, y, 0, 20, frames, k * 0.2)});
+            }
+            stage.Animate(flowers, 2);
+            break;
+        }
+        case TSetting::Night: {
+            // A night sky with a moon and twinkling stars over a hill.
+            std::vector<std::pair<TPath, TFill>> sky = {
+                {TPath().Rect(0, 0, w, h), TFill::Linear({0x0B132B, 0x3A506B}, 90)},
+                {TPath().Ellipse(w * 0.22, h * 0.18, w * 0.09, w * 0.09), TFill::Solid(0xF1FAEE)},
+                {TPath().Ellipse(w * 0.26, h * 0.16, w * 0.08, w * 0.08), TFill::Solid(0x1C2541)},
+                {TPath()
+                     .MoveTo(0, h * 0.85)
+                     .CurveTo(w * 0.5, h * 0.7, w, h * 0.85)
+                     .LineTo(w, h)
+                     .LineTo(0, h)
+                     .Close(),
+                 TFill::Solid(0x1B4332)}};
+            stage.Still(stage.Layers(sky), 1);
+            TRandom rnd = look.Random(803);
+            std::vector<TActor> stars;
+            const TFlashShape* star = stage.Shape(StarPath(4, 1.2, 4), TFill::Solid(0xFFFFFF));
+            for (int k = 0; k < 7; ++k) {
+                const double x = w * rnd.Range(0.4, 0.95), y = h * rnd.Range(0.05, 0.5),
+                             off = k / 7.0;
+                stars.push_back({star, [=](int f) {
+                                     TPose p;
+                                     p.X = x;
+                                     p.Y = y;
+                                     p.ScaleX = p.ScaleY =
+                                         0.3 +
+                                         0.7 * std::abs(std::sin(kTau * Phase(f, frames, off)));
+                                     return p;
+                                 }});
+            }
+            stage.Animate(stars, 2);
+            break;
+        }
         case TSetting::Heart:
             stage.Animate({{stage.Shape(HeartPath(w * 0.3), TFill::Radial({0xFFB3C1, 0xFF4D6D})),
                             [=](int f) {
@@ -397,17 +492,31 @@ void BuildPeople(TStage& stage, const TLook& look) {
         constexpr TMove kTurns[] = {TMove::Wave, TMove::Walk, TMove::Stand, TMove::Jump};
         move = kTurns[look.Sibling % 4];
     }
+    // A plain figure's siblings also take a place of their own in turn (three places against
+    // four poses: twelve siblings before one repeats both), none of them the street or the park
+    // of the walking man and the woman.
+    TSetting setting = part.Setting;
+    if (look.Sibling > 0 && part.Setting == TSetting::Circle) {
+        constexpr TSetting kPlaces[] = {TSetting::Beach, TSetting::Shop, TSetting::Night};
+        setting = kPlaces[look.Sibling % 3];
+    }
     TRandom rnd = look.Random(801);
     const uint32_t skins[] = {0xF1C27D, 0xE0AC69, 0xC68642, 0x8D5524, 0xFFDBAC};
     const uint32_t hairs[] = {0x2B1B17, 0x5A3825, 0xA0522D, 0xE3C16F, 0x111111};
     TDress dress{skins[rnd.Int(0, 4)], look.Colour(2), look.Colour(0), hairs[rnd.Int(0, 4)]};
     TPart dressed = part;
     if (look.Sibling > 0) {
-        dressed.Hair = part.Woman ? look.Sibling % 4 : 0;
+        dressed.Hair = part.Woman ? (look.Sibling + look.Sibling / 2) % 4 : 0;
         dressed.Girth = part.Girth * (0.9 + 0.05 * (look.Sibling % 4));
+        // At the shop she carries a bag; a light dress on the beach.
+        if (setting == TSetting::Shop) {
+            dressed.Prop = TProp::Bag;
+        } else if (setting == TSetting::Beach) {
+            dress.Top = Lighter(dress.Top, 0.35);
+        }
     }
     const double u = h / (31 + static_cast<double>(look.Seed % 4));
-    Setting(stage, look, part.Setting, u);
+    Setting(stage, look, setting, u);
     const int cycle = move == TMove::Run ? 10 : 16;
     stage.Still(stage.Shape(TPath().Ellipse(w / 2, h * 0.91, w * 0.25, h * 0.03),
                             TFill::Glow(0x000000, 90)),

@@ -90,12 +90,15 @@ std::vector<player::MouseAction> Gesture(const TAssetRow& row, int width, int he
     return gesture;
 }
 
-// Families whose picture is the whole movie, a figure or a frame, and scattered effects, whose
-// picture is made in the cell's shape: fitted into the cell, never cut.
+// Families whose picture is the whole movie, a frame, and scattered effects, whose picture is
+// made in the cell's shape: fitted into the cell, never cut.
 bool ShowsWhole(const TAssetRow& row) {
-    return row.Family == TFamily::People || row.Family == TFamily::Border ||
-           row.Origin == TOrigin::Centre;
+    return row.Family == TFamily::Border || row.Origin == TOrigin::Centre;
 }
+
+// People are tall figures in a wide cell: fitted whole they are a sliver. They are shown this
+// much larger than fitted, from the head down, in their setting's middle.
+constexpr double kFigureZoom = 1.7;
 
 // The player's size for a cell: the movie's own shape, just covering the cell (its middle is
 // cut out afterwards), or fitted into the cell when it shows a whole figure. A banner much wider
@@ -106,6 +109,10 @@ std::pair<int, int> PlayerSize(const TAssetRow& row, int cellW, int cellH) {
                  cell = static_cast<double>(cellW) / cellH;
     if (ShowsWhole(row)) {
         return {cellW, cellH};
+    }
+    if (row.Family == TFamily::People) {
+        return {static_cast<int>(std::lround(cellH * movie * kFigureZoom)),
+                static_cast<int>(std::lround(cellH * kFigureZoom))};
     }
     // Pointer effects are small items on a large stage: the picture is the middle of the movie,
     // around where the pointer came to rest, enlarged.
@@ -121,21 +128,25 @@ std::pair<int, int> PlayerSize(const TAssetRow& row, int cellW, int cellH) {
 // Where a covered picture is cut out, from the top (0) to the bottom (1): the middle, except for
 // flames, which burn at the bottom of their movie.
 double Focus(const TAssetRow& row) {
-    return row.Family == TFamily::Flames ? 0.8 : 0.5;
+    return row.Family == TFamily::Flames ? 0.8 : row.Family == TFamily::People ? 0.12 : 0.5;
 }
 
-// Averages oversampled pixels down to the cell, cut out of the rendered picture at `focus`.
+// Averages oversampled pixels down to the cell, cut out of the rendered picture at `focus`. A
+// picture narrower than the cell sits in its middle, its left and right edges drawn out to the
+// cell's sides (a setting's sky, street or sand goes on).
 TPicture Downsample(const player::RenderedImage& image, int width, int height, double focus) {
     TPicture out{width, height, std::vector<uint8_t>(static_cast<size_t>(width * height * 4))};
     constexpr int fx = kOversample, fy = kOversample;
-    const int left = std::max((image.width - width * fx) / 2, 0),
+    const int left = (image.width - width * fx) / 2,
               top = std::max(static_cast<int>((image.height - height * fy) * focus), 0);
+    // The outermost pixels are smoothed against the page: the edge is taken a little inside.
+    const int inset = left < 0 ? 3 : 0;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             int sum[4] = {0, 0, 0, 0}, n = 0;
             for (int dy = 0; dy < fy; ++dy) {
                 for (int dx = 0; dx < fx; ++dx) {
-                    const int sx = std::min(left + x * fx + dx, image.width - 1),
+                    const int sx = std::clamp(left + x * fx + dx, inset, image.width - 1 - inset),
                               sy = std::min(top + y * fy + dy, image.height - 1);
                     const uint8_t* p =
                         &image.rgba[static_cast<size_t>((sy * image.width + sx) * 4)];
