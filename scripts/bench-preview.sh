@@ -7,8 +7,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runs="${1:-15}"
-cmake --build "$root/build" -j2 --target bench_preview brivanta brv_templates brv_assets \
-    brv_html_assets
+cmake --build "$root/build" -j2 --target bench_preview brivanta brv_program_folder
 export QTWEBENGINE_DISABLE_SANDBOX="${QTWEBENGINE_DISABLE_SANDBOX:-1}"
 export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---disable-gpu}"
 xvfb-run -a -s "-screen 0 1600x1000x24" "$root/build/bench/bench_preview" --runs "$runs" \

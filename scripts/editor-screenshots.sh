@@ -6,8 +6,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${1:-$root/build/editor-shots}"
-cmake --build "$root/build" -j8 --target brivanta-editor-shots brivanta brv_templates brv_assets \
-    brv_html_assets
+cmake --build "$root/build" -j8 --target brivanta-editor-shots brivanta brv_program_folder
 export QTWEBENGINE_DISABLE_SANDBOX="${QTWEBENGINE_DISABLE_SANDBOX:-1}"
 export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---disable-gpu}"
 xvfb-run -a -s "-screen 0 1366x768x24" "$root/build/tests/brivanta-editor-shots" "$out"

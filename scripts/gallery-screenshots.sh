@@ -5,8 +5,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$(realpath -m "${1:-$root/build/gallery-screenshots}")"
-cmake --build "$root/build" -j2 --target brivanta-gallery-shots brv_templates brv_assets \
-    brv_picker_pictures
+cmake --build "$root/build" -j2 --target brivanta-gallery-shots brv_program_folder
 export QTWEBENGINE_DISABLE_SANDBOX="${QTWEBENGINE_DISABLE_SANDBOX:-1}"
 export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---disable-gpu}"
 for size in 1366x768 1920x1080; do

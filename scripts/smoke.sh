@@ -6,8 +6,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${1:-$root/build/smoke}"
-cmake --build "$root/build" -j2 --target brivanta-smoke brivanta brv_templates brv_assets \
-    brv_html_assets
+cmake --build "$root/build" -j2 --target brivanta-smoke brivanta brv_program_folder
 export QTWEBENGINE_DISABLE_SANDBOX="${QTWEBENGINE_DISABLE_SANDBOX:-1}"
 export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---disable-gpu}"
 # BRV_SMOKE_SCREEN=1366x768 (or 1920x1080) pictures the designer on that screen.

@@ -168,10 +168,19 @@ void BuildFireworks(TStage& stage, const TLook& look) {
         }
         // The burst: sparks fly out on a circle, slow down, fall and fade.
         // A spark: a bright head with a streak behind it, pointing away from the centre.
-        const TFlashShape* spark = stage.Layers(
-            {{TeardropPath(34, 5), TFill::Linear({colour, Lighter(colour, 0.6)}, 270, {0, 240})},
-             {TPath().Ellipse(0, 0, 10, 10), TFill::Glow(Lighter(colour, 0.4), 240)},
-             {TPath().Ellipse(0, 0, 3.5, 3.5), TFill::Solid(colour)}});
+        std::vector<std::pair<TPath, TFill>> sparkLayers = {
+            {TeardropPath(34, 5), TFill::Linear({colour, Lighter(colour, 0.6)}, 270, {0, 240})},
+            {TPath().Ellipse(0, 0, 10, 10), TFill::Glow(Lighter(colour, 0.4), 240)},
+            {TPath().Ellipse(0, 0, 3.5, 3.5), TFill::Solid(colour)}};
+        if (scattered) {
+            // Over the page's text the spark needs a core of the palette's deeper colour to show
+            // on a light page.
+            const uint32_t deep = look.Colour(1 + b);
+            sparkLayers.emplace_back(TeardropPath(20, 2.5),
+                                     TFill::Linear({deep, deep}, 270, {0, 230}));
+            sparkLayers.emplace_back(TPath().Ellipse(0, 0, 2.5, 2.5), TFill::Solid(deep));
+        }
+        const TFlashShape* spark = stage.Layers(sparkLayers);
         std::vector<TActor> actors;
         for (int i = 0; i < sparks; ++i) {
             const double angle = kTau * i / sparks + rnd.Range(-0.1, 0.1);

@@ -21,11 +21,15 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "SmokeSupport.h"
 #include "editor/TShockwaveFlashEx.h"
 #include "project/ProgramFolder.h"
 #include "shell/TForm1.h"
 
 namespace {
+
+using brv::smoke::ScreenShot;
+using brv::smoke::Settle;
 
 constexpr int kMovieWaitMs = 60000;
 constexpr int kSettleMs = 1500;
@@ -33,18 +37,8 @@ constexpr int kSettleMs = 1500;
 QString shots;
 int failures = 0;
 
-void Settle(int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-}
-
 void Shot(const QString& name) {
-    const QString file = QDir(shots).filePath(name + QStringLiteral(".png"));
-    QGuiApplication::primaryScreen()->grabWindow(0).save(file);
-    std::printf("  screenshot %s\n", qPrintable(file));
+    std::printf("  screenshot %s\n", qPrintable(ScreenShot(shots, name)));
 }
 
 void Fail(const QString& what) {
@@ -52,25 +46,13 @@ void Fail(const QString& what) {
     std::printf("  WRONG: %s\n", qPrintable(what));
 }
 
-// A message box would wait for a click that never comes: its picture is taken, its text printed
-// and it is answered with its default button. Every box counts as something that went wrong.
+// Every message box is pictured, printed and answered; each counts as something that went wrong.
 void AnswerMessageBoxes() {
-    auto* watch = new QTimer(qApp);
-    QObject::connect(watch, &QTimer::timeout, [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) {
-            return;
-        }
+    brv::smoke::AnswerMessageBoxes([](QMessageBox& box) {
         static int seen = 0;
-        Fail(QStringLiteral("message box: %1 %2").arg(box->text(), box->informativeText()));
+        Fail(QStringLiteral("message box: %1 %2").arg(box.text(), box.informativeText()));
         Shot(QStringLiteral("message-%1").arg(++seen));
-        QAbstractButton* answer = box->defaultButton();
-        if (answer == nullptr && !box->buttons().isEmpty()) {
-            answer = box->buttons().first();
-        }
-        answer->click();
     });
-    watch->start(250);
 }
 
 // Waits for the player to report the movie, checks it has the project's size and lets it play a

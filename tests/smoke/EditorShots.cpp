@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "SmokeSupport.h"
 #include "compose/DisplayZoom.h"
 #include "editor/TFlashEditorPage.h"
 #include "editor/TSelectionFrameView.h"
@@ -31,19 +32,14 @@
 
 namespace {
 
+using brv::smoke::ScreenShot;
+using brv::smoke::Settle;
+
 constexpr int kMovieWaitMs = 60000;
 constexpr int kSettleMs = 1200;
 
 QString shots;
 int failures = 0;
-
-void Settle(int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-}
 
 void Fail(const QString& what) {
     ++failures;
@@ -53,8 +49,7 @@ void Fail(const QString& what) {
 // The whole screen, and the canvas around the player at its own size.
 void Shot(brv::TForm1& window, const QString& name) {
     Settle(300);
-    const QString file = QDir(shots).filePath(name + QStringLiteral(".png"));
-    QGuiApplication::primaryScreen()->grabWindow(0).save(file);
+    const QString file = ScreenShot(shots, name);
     auto* canvas = window.findChild<QScrollArea*>(QStringLiteral("scrollbox6"))->viewport();
     const QRect area(canvas->mapToGlobal(QPoint(0, 0)), canvas->size());
     QGuiApplication::primaryScreen()
@@ -87,23 +82,11 @@ void Hover(brv::TForm1& window, QPoint movie, const QString& expected) {
     }
 }
 
-// A message box would wait for a click that never comes: its text is printed and it is answered
-// with its default button. Every box counts as something that went wrong.
+// Every message box is printed and answered; each counts as something that went wrong.
 void AnswerMessageBoxes() {
-    auto* watch = new QTimer(qApp);
-    QObject::connect(watch, &QTimer::timeout, [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) {
-            return;
-        }
-        Fail(QStringLiteral("message box: %1 %2").arg(box->text(), box->informativeText()));
-        QAbstractButton* answer = box->defaultButton();
-        if (answer == nullptr && !box->buttons().isEmpty()) {
-            answer = box->buttons().first();
-        }
-        answer->click();
+    brv::smoke::AnswerMessageBoxes([](QMessageBox& box) {
+        Fail(QStringLiteral("message box: %1 %2").arg(box.text(), box.informativeText()));
     });
-    watch->start(250);
 }
 
 bool Rebuild(brv::TForm1& window) {

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "SmokeSupport.h"
 #include "editor/TShockwaveFlashEx.h"
 #include "project/ProgramFolder.h"
 #include "shell/TForm1.h"
@@ -28,43 +29,24 @@
 
 namespace {
 
+using brv::smoke::ScreenShot;
+using brv::smoke::Settle;
+
 constexpr int kWaitMs = 60000;
 QString shots;
 
-void Settle(int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-}
-
 void Shot(const QString& name) {
-    const QString file = QDir(shots).filePath(name + QStringLiteral(".png"));
-    QGuiApplication::primaryScreen()->grabWindow(0).save(file);
-    std::printf("screenshot %s\n", qPrintable(file));
+    std::printf("screenshot %s\n", qPrintable(ScreenShot(shots, name)));
 }
 
-// A message box would wait for a click that never comes: its text is printed, it is pictured
-// and answered with its default button.
+// Every message box is printed, pictured and answered.
 void AnswerMessageBoxes() {
-    auto* watch = new QTimer(qApp);
-    QObject::connect(watch, &QTimer::timeout, [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) {
-            return;
-        }
+    brv::smoke::AnswerMessageBoxes([](QMessageBox& box) {
         static int seen = 0;
-        std::printf("message box: %s %s\n", qPrintable(box->text()),
-                    qPrintable(box->informativeText()));
+        std::printf("message box: %s %s\n", qPrintable(box.text()),
+                    qPrintable(box.informativeText()));
         Shot(QStringLiteral("message-%1").arg(++seen));
-        QAbstractButton* answer = box->defaultButton();
-        if (answer == nullptr && !box->buttons().isEmpty()) {
-            answer = box->buttons().first();
-        }
-        answer->click();
     });
-    watch->start(250);
 }
 
 // A dialog page with a picker, and the settings that put the picker in use.
