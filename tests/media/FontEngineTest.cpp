@@ -105,9 +105,10 @@ TEST_F(FontEngineTest, UnknownFaceNameResolvesToTheConfiguredSubstitute) {
 // A face name no font has gives the face used in its place; names that resolve to themselves,
 // to their metric-compatible faces or to what a generic name stands for do not.
 TEST_F(FontEngineTest, AFaceNameResolvedToAFallbackNamesTheFaceUsed) {
-    // "Arial Black" is the animated text's default face: its stand-in is no surprise to warn of.
-    for (const char* name :
-         {"Arial", "Times New Roman", "DejaVu Sans", "sans-serif", "Arial Black"}) {
+    // "Arial Black" (the animated text's default) and "MS Sans Serif" (the page bar's face) have
+    // sans stand-ins that are no surprise to warn of.
+    for (const char* name : {"Arial", "Times New Roman", "DejaVu Sans", "sans-serif", "Arial Black",
+                             "MS Sans Serif"}) {
         engine.Face(name, false, false);
         EXPECT_FALSE(engine.ReplacementFor(name)) << name;
     }

@@ -88,10 +88,10 @@ bool SameName(std::string_view a, std::string_view b) {
 constexpr std::array<std::string_view, 7> kGenericFamilies = {
     "sans-serif", "serif", "monospace", "sans", "mono", "cursive", "fantasy"};
 
-// Faces that the dialogs' own defaults name and that no free font replaces metric for metric:
-// the configuration's sans face is the stand-in the designer means for them, so a project that
-// keeps a default is not warned about a font its user never chose.
-constexpr std::array<std::string_view, 1> kDefaultFaceStandIns = {"Arial Black"};
+// Faces that the dialogs' own defaults and the page bar name and that no free font replaces metric
+// for metric: the configuration's sans face is the stand-in the designer means for them, so a
+// project that keeps a default is not warned about a font its user never chose.
+constexpr std::array<std::string_view, 2> kDefaultFaceStandIns = {"Arial Black", "MS Sans Serif"};
 
 bool StandsForItself(std::string_view faceName) {
     const auto same = [&](std::string_view name) { return SameName(name, faceName); };
