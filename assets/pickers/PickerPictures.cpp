@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Look.h"
+#include "PictureCache.h"
 #include "PlayerClient.h"
 #include "base/FileBytes.h"
 #include "project/ProgramFolder.h"
@@ -34,51 +35,6 @@ namespace {
 // Changing how pictures are taken changes every key.
 constexpr const char* kShotVersion = "picker-1";
 constexpr int kOversample = 2;
-
-fs::path DefaultCache() {
-    if (const char* dir = std::getenv("BRV_THUMB_CACHE"); dir != nullptr && *dir != 0) {
-        return fs::path(dir) / "pickers";
-    }
-    if (const char* dir = std::getenv("XDG_CACHE_HOME"); dir != nullptr && *dir != 0) {
-        return fs::path(dir) / "brivanta" / "pickers";
-    }
-    const char* home = std::getenv("HOME");
-    return fs::path(home != nullptr ? home : "/tmp") / ".cache" / "brivanta" / "pickers";
-}
-
-std::vector<uint8_t> ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::string Hex(uint64_t value) {
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
-    return text;
-}
-
-void StoreIfChanged(const fs::path& file, const std::vector<uint8_t>& bytes) {
-    if (fs::exists(file) && ReadBytes(file) == bytes) {
-        return;
-    }
-    fs::create_directories(file.parent_path());
-    WriteFileReplacing(file, bytes);
-}
-
-// The first cache folder that has the picture; the ones before it get a copy.
-std::optional<std::vector<uint8_t>> Cached(const std::vector<fs::path>& caches,
-                                           const std::string& name) {
-    for (size_t i = 0; i < caches.size(); ++i) {
-        if (fs::exists(caches[i] / name)) {
-            std::vector<uint8_t> bytes = ReadBytes(caches[i] / name);
-            for (size_t k = 0; k < i; ++k) {
-                StoreIfChanged(caches[k] / name, bytes);
-            }
-            return bytes;
-        }
-    }
-    return std::nullopt;
-}
 
 // How an item's movie is taken: the player at the movie's shape, fitted into twice the cell, at
 // the kind's moment of the movie's loop.
@@ -116,7 +72,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const TProgramFolder folder(argv[1]);
-    fs::path cache = DefaultCache(), buildCache, stamp;
+    fs::path cache = DefaultPictureCache("pickers"), buildCache, stamp;
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         (flag == "--cache" ? cache : flag == "--build-cache" ? buildCache : stamp) = argv[i + 1];
@@ -147,8 +103,9 @@ int main(int argc, char** argv) {
                 std::string key(movie.begin(), movie.end());
                 key += kShotVersion + std::to_string(shot.Width) + "x" +
                        std::to_string(shot.Height) + "@" + std::to_string(shot.AtMs);
-                const std::string hash = Hex(gen::NameSeed(key)) + Hex(gen::NameSeed(key + "/2"));
-                if (const auto bytes = Cached(caches, hash + ".png")) {
+                const std::string hash =
+                    HexKey(gen::NameSeed(key)) + HexKey(gen::NameSeed(key + "/2"));
+                if (const auto bytes = CachedPicture(caches, hash + ".png")) {
                     StoreIfChanged(picture, *bytes);
                     ++cached;
                     continue;
@@ -180,7 +137,7 @@ int main(int argc, char** argv) {
                     ++failed;
                     continue;
                 }
-                const std::vector<uint8_t> bytes = ReadBytes(jobs[j].png);
+                const std::vector<uint8_t> bytes = ReadFileBytes(jobs[j].png);
                 for (const fs::path& dir : caches) {
                     StoreIfChanged(dir / misses[j].CacheName, bytes);
                 }

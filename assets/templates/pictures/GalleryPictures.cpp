@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Look.h"
+#include "PictureCache.h"
 #include "PlayerClient.h"
 #include "TemplateBuild.h"
 #include "base/FileBytes.h"
@@ -29,51 +30,6 @@ namespace {
 
 // Changing how pictures are taken changes every key.
 constexpr const char* kShotVersion = "gallery-1";
-
-fs::path DefaultCache() {
-    if (const char* dir = std::getenv("BRV_THUMB_CACHE"); dir != nullptr && *dir != 0) {
-        return fs::path(dir) / "gallery";
-    }
-    if (const char* dir = std::getenv("XDG_CACHE_HOME"); dir != nullptr && *dir != 0) {
-        return fs::path(dir) / "brivanta" / "gallery";
-    }
-    const char* home = std::getenv("HOME");
-    return fs::path(home != nullptr ? home : "/tmp") / ".cache" / "brivanta" / "gallery";
-}
-
-std::vector<uint8_t> ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::string Hex(uint64_t value) {
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
-    return text;
-}
-
-void StoreIfChanged(const fs::path& file, const std::vector<uint8_t>& bytes) {
-    if (fs::exists(file) && ReadBytes(file) == bytes) {
-        return;
-    }
-    fs::create_directories(file.parent_path());
-    WriteFileReplacing(file, bytes);
-}
-
-// The first cache folder that has the picture; the ones before it get a copy.
-std::optional<std::vector<uint8_t>> Cached(const std::vector<fs::path>& caches,
-                                           const std::string& name) {
-    for (size_t i = 0; i < caches.size(); ++i) {
-        if (fs::exists(caches[i] / name)) {
-            std::vector<uint8_t> bytes = ReadBytes(caches[i] / name);
-            for (size_t k = 0; k < i; ++k) {
-                StoreIfChanged(caches[k] / name, bytes);
-            }
-            return bytes;
-        }
-    }
-    return std::nullopt;
-}
 
 struct TMiss {
     std::string Name, CacheName;
@@ -89,7 +45,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path app = argv[1];
-    fs::path cache = DefaultCache(), buildCache, stamp;
+    fs::path cache = DefaultPictureCache("gallery"), buildCache, stamp;
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         (flag == "--cache" ? cache : flag == "--build-cache" ? buildCache : stamp) = argv[i + 1];
@@ -123,8 +79,9 @@ int main(int argc, char** argv) {
                                                            built.Project.GetNumber("SWFHeight"));
                 std::string key(built.Movie.begin(), built.Movie.end());
                 key += kShotVersion + std::to_string(w) + "x" + std::to_string(h);
-                const std::string hash = Hex(gen::NameSeed(key)) + Hex(gen::NameSeed(key + "/2"));
-                if (const auto bytes = Cached(caches, hash + ".png")) {
+                const std::string hash =
+                    HexKey(gen::NameSeed(key)) + HexKey(gen::NameSeed(key + "/2"));
+                if (const auto bytes = CachedPicture(caches, hash + ".png")) {
                     StoreIfChanged(picture, *bytes);
                     ++cached;
                     continue;
@@ -156,7 +113,7 @@ int main(int argc, char** argv) {
                     ++failed;
                     continue;
                 }
-                const std::vector<uint8_t> bytes = ReadBytes(jobs[j].png);
+                const std::vector<uint8_t> bytes = ReadFileBytes(jobs[j].png);
                 for (const fs::path& dir : caches) {
                     StoreIfChanged(dir / misses[j].CacheName, bytes);
                 }
