@@ -43,13 +43,17 @@ constexpr int32_t kBannerEntrances[] = {4, 5, 8, 6, 9};
 constexpr int32_t kSiteEntrances[] = {8, 9, 5};
 constexpr int32_t kSoftEntrance = 8;  // "Transparence", a soft fade
 
-// Button styles whose caption sits on their face ("Center"), with their base sizes.
+// Button styles whose caption sits on their face ("Center"), with their base sizes and the
+// caption colour that reads on their face (measured on the player's pictures: white on the deep
+// faces, ink on the light ones; faces in between read with neither and are left out).
 struct TButtonStyle {
     int32_t Index, Width, Height;
+    uint32_t Caption;
 };
-constexpr TButtonStyle kSiteButtons[] = {{25, 120, 28}, {29, 101, 30}, {41, 112, 33},
-                                         {64, 125, 35}, {65, 97, 36},  {27, 130, 40},
-                                         {54, 130, 42}, {66, 101, 44}, {67, 102, 40}};
+constexpr TButtonStyle kSiteButtons[] = {{29, 101, 30, 0x15181E},
+                                         {54, 130, 42, 0xFFFFFF},
+                                         {41, 112, 33, 0x15181E},
+                                         {65, 97, 36, 0x15181E}};
 
 // Words of themes that want a script face and a soft entrance.
 constexpr const char* kSoftWords[] = {"Wedding",  "Valentine", "Love",  "Flower", "Rose",
@@ -498,6 +502,9 @@ TButtonRow PlaceButtons(TProject& p, const std::vector<std::string>& pages, int3
     int32_t zoom = std::min(100, height * 100 / style.Height);
     if (!column) {
         zoom = std::min(zoom, (room - (n - 1) * kStep) * 100 / (n * style.Width));
+    } else {
+        // The whole column within `room`, which for a column is the height left below its top.
+        zoom = std::min(zoom, (room - (n - 1) * kStep) * 100 / (n * style.Height));
     }
     const int32_t w = style.Width * zoom / 100, h = style.Height * zoom / 100;
     TFontValue caption{pair.Text, 10, true, false};
@@ -508,7 +515,7 @@ TButtonRow PlaceButtons(TProject& p, const std::vector<std::string>& pages, int3
         p.SetText("buttontext" + k, pages[static_cast<size_t>(i)]);
     }
     p.SetFont("buttonfont", caption);
-    p.SetColor("buttonfontcolor", WindowsColour(kWhite));
+    p.SetColor("buttonfontcolor", WindowsColour(style.Caption));
     p.SetIndex("buttontextHV", column ? 1 : 0);
     p.SetNumber("buttontextstep", kStep);
     p.SetNumber("buttonzoom1", zoom);
@@ -564,7 +571,8 @@ void DesignPageSite(TProject& p, const TDesignInput& in, TTypeSetter& type, cons
     const int32_t top = stage.Pad + StackHeight(b) + 14;
     const int32_t room = stage.Width - 2 * stage.Pad;
     const TButtonRow row =
-        PlaceButtons(p, pages, stage.Pad, top, room, 36, column, pair, type, in.Sibling);
+        PlaceButtons(p, pages, stage.Pad, top, column ? stage.Height - stage.Pad - top : room, 36,
+                     column, pair, type, in.Sibling);
     if (!column) {
         p.SetNumber("buttonx1", AlignedX(align, stage, row.Length));
     }
@@ -575,7 +583,9 @@ void DesignPageSite(TProject& p, const TDesignInput& in, TTypeSetter& type, cons
     p.SetNumber("staticmemoposx1", memoX);
     p.SetNumber("staticmemoposy1", memoY);
     p.SetNumber("staticmemowidth1", std::min(stage.Width - stage.Pad - memoX, 420));
-    p.SetNumber("staticmemoheight1", std::min(90, stage.Height - stage.Pad - memoY));
+    // Beside a column the memo is narrow: it takes all the height left.
+    p.SetNumber("staticmemoheight1", column ? stage.Height - stage.Pad - memoY
+                                            : std::min(90, stage.Height - stage.Pad - memoY));
     p.SetColor("staticmemofontcolor1", WindowsColour(colours.Body));
     p.SetFont("staticmemofont", {pair.Text, 11, false, false});
     SetMotion(p, Cycle(kSiteEntrances, in.Sibling), static_cast<int32_t>(b.Headline.size()));

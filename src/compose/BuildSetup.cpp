@@ -52,6 +52,7 @@ void ResetBuildState(TBuildContext& context) {
     state.ButtonMouseOverSoundID = -1;
     state.ButtonLayoutX = 0;
     state.ButtonLayoutY = 0;
+    state.ButtonCaptions.clear();
     state.ForgetMovieObjects();
     state.HasPreloader = false;
 }

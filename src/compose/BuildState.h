@@ -10,6 +10,7 @@
 #include "compose/DepthPlan.h"
 #include "compose/EffectBounds.h"
 #include "compose/SlideshowParts.h"
+#include "flash/FlashTypes.h"
 
 namespace brv {
 
@@ -36,6 +37,13 @@ struct TBuildState {
     // The two button-layout accumulators of the navigation buttons.
     int32_t ButtonLayoutX = 0;
     int32_t ButtonLayoutY = 0;
+    // Each caption of this build's buttons, by button number, with the rectangle of its letters
+    // in the button group's pixels (where the group stands once its entrance is done).
+    struct TButtonCaption {
+        int Number = 0;
+        TRectI Text;
+    };
+    std::vector<TButtonCaption> ButtonCaptions;
     // The animated text's text metrics, measured before the effects that follow the text.
     TTextMetrics TextMetrics;
     // The sprite holding the slot-1 effect that follows the animated text (follower and banner

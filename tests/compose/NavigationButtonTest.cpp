@@ -3,9 +3,12 @@
 // the three kinds of button, with link addresses from outside.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ButtonTestSupport.h"
 #include "base/FileBytes.h"
 #include "compose/buttons/LinkAddress.h"
+#include "compose/design/DesignCheck.h"
 #include "flash/FlashButton.h"
 
 namespace brv::test {
@@ -72,6 +75,30 @@ TEST_F(NavigationButtonTest, EachButtonHasItsCaptionLookAndButtonAtTheirDepths) 
     EXPECT_EQ(run.State.LayerList.front(), "Button");
     // Button 1's style sets the caption position that every button uses (style 2: Bottom).
     EXPECT_EQ(project.GetIndex("buttontextposition"), 2);
+}
+
+// The design check reads where each caption's letters stand: here below their 95-pixel looks
+// (style 2 puts captions at the bottom), button 2's a row further on.
+TEST_F(NavigationButtonTest, EachCaptionsLettersAreRecordedForTheDesignCheck) {
+    project.SetIndex("buttonindex1", 2);
+    project.SetIndex("buttonindex2", 2);
+    project.SetText("buttontext1", "Home");
+    project.SetText("buttontext2", "Home");
+    Build();
+    ASSERT_EQ(run.State.ButtonCaptions.size(), 2u);
+    const TRectI& first = run.State.ButtonCaptions[0].Text;
+    const TRectI& second = run.State.ButtonCaptions[1].Text;
+    EXPECT_EQ(run.State.ButtonCaptions[1].Number, 2);
+    EXPECT_GE(first.Top, 10 + 95);
+    EXPECT_GT(first.Right, first.Left);
+    EXPECT_EQ(second.Left - first.Left, 105);
+    const TDesignFacts facts = DesignFactsOf(project, run.State);
+    const auto caption =
+        std::find_if(facts.Texts.begin(), facts.Texts.end(),
+                     [](const TDesignText& t) { return t.Name == "Button2 caption"; });
+    ASSERT_NE(caption, facts.Texts.end());
+    EXPECT_TRUE(caption->OnButton);
+    EXPECT_EQ(caption->Box.X, second.Left);
 }
 
 TEST_F(NavigationButtonTest, StyleWithRolledOverLookHidesItsNormalLookWhileOver) {

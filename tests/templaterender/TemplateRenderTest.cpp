@@ -48,6 +48,10 @@ void BlankTexts(TProject& project) {
                         Blanked(project.GetText("Description" + k + "edit")));
         project.SetMemo("staticmemoedit" + k, Blanked(project.GetMemo("staticmemoedit" + k)));
     }
+    for (int n = 1; n <= 7; ++n) {
+        const std::string caption = "buttontext" + std::to_string(n);
+        project.SetText(caption, Blanked(project.GetText(caption)));
+    }
 }
 
 struct TTemplateRun {

@@ -12,7 +12,6 @@ namespace {
 
 // The caption rectangle is this much larger than the measured text, and a caption at the side
 // or below keeps these gaps to the look.
-constexpr int32_t kTextMargin = 10;
 constexpr int32_t kRightGap = 2;
 constexpr int32_t kBottomGap = 3;
 constexpr int32_t kTopGap = 2;
@@ -43,25 +42,25 @@ TButtonBox PlaceNextButton(TBuildState& state, const TProject& project, const TB
 TCaptionBox LayOutCaption(const TButtonBox& box, TTextExtent caption, TCaptionPosition position) {
     const int32_t cx = box.X + (box.Width - caption.Width) / 2;
     const int32_t cy = box.Y + (box.Height - caption.Height) / 2;
-    const int32_t right = cx + caption.Width + kTextMargin;
-    TCaptionBox result{{cx, cy, right, cy + caption.Height + kTextMargin}, box};
+    const int32_t right = cx + caption.Width + kCaptionMargin;
+    TCaptionBox result{{cx, cy, right, cy + caption.Height + kCaptionMargin}, box};
     switch (position) {
         case TCaptionPosition::Center:
             break;
         case TCaptionPosition::Right:
             result.Text = {box.X + box.Width + kRightGap, cy,
-                           box.X + box.Width + caption.Width + kRightGap + kTextMargin,
-                           cy + caption.Height + kTextMargin};
+                           box.X + box.Width + caption.Width + kRightGap + kCaptionMargin,
+                           cy + caption.Height + kCaptionMargin};
             result.Box.Width += caption.Width + kGrowthGap;
             break;
         case TCaptionPosition::Bottom:
             result.Text = {cx, box.Y + box.Height + kBottomGap, right,
-                           box.Y + box.Height + caption.Height + kBottomGap + kTextMargin};
+                           box.Y + box.Height + caption.Height + kBottomGap + kCaptionMargin};
             result.Box.Height += caption.Height + kGrowthGap;
             break;
         case TCaptionPosition::Top:
             result.Text = {cx, box.Y + kTopGap, right,
-                           box.Y + caption.Height + kTopGap + kTextMargin};
+                           box.Y + caption.Height + kTopGap + kCaptionMargin};
             break;
     }
     return result;

@@ -25,6 +25,9 @@ struct TButtonBox {
 // accumulators of the build state and widens the "Button" row of the bounds table.
 TButtonBox PlaceNextButton(TBuildState& state, const TProject& project, const TButtonStyle& style);
 
+// The caption's text rectangle reaches this far beyond its letters, right and down.
+inline constexpr int32_t kCaptionMargin = 10;
+
 struct TCaptionBox {
     TRectI Text;     // the caption's text rectangle
     TButtonBox Box;  // the button box, grown by the caption for Right and Bottom

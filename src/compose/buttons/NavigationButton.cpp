@@ -74,6 +74,9 @@ TButtonBox AddCaption(TBuildContext& context, int number, const TButtonBox& box,
     const uint32_t color =
         ColorToSWFRGBA(static_cast<uint32_t>(project.GetColor("buttonfontcolor")), kOpaque);
     TFlashText* text = context.Movie.AddText(caption, color, layout.Text, flashFont);
+    const TRectI& r = layout.Text;
+    context.State.ButtonCaptions.push_back(
+        {number, {r.Left, r.Top, r.Right - kCaptionMargin, r.Bottom - kCaptionMargin}});
     TFlashSprite* sprite = context.Movie.AddSprite();
     sprite->PlaceObject(text, CaptionDepth(number));
     context.State.ButtonContent->PlaceObject(sprite, CaptionDepth(number))

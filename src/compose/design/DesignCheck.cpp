@@ -73,6 +73,25 @@ void AddMemos(const TProject& project, const TBuildState& state, TDesignFacts& f
     }
 }
 
+// The buttons' captions, on their faces, drawn with the button group.
+void AddButtonCaptions(const TProject& project, const TBuildState& state, TDesignFacts& facts) {
+    const int32_t pixels = PointsToPixels(project.GetFont("buttonfont").Size);
+    const uint32_t rgb = RgbOf(project.GetColor("buttonfontcolor"));
+    for (const TBuildState::TButtonCaption& caption : state.ButtonCaptions) {
+        const std::string& text = project.GetText("buttontext" + std::to_string(caption.Number));
+        const TRectI& r = caption.Text;
+        if (!HasText(text) || r.Right <= r.Left || r.Bottom <= r.Top) {
+            continue;
+        }
+        facts.Texts.push_back({"Button" + std::to_string(caption.Number) + " caption",
+                               {r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top},
+                               rgb,
+                               pixels,
+                               state.Depths.ButtonGroupEntrance,
+                               true});
+    }
+}
+
 // The movie-clip slots whose clip stands in a box of its own (the others follow the text).
 void AddMovieClips(const TProject& project, const TBuildState& state, TDesignFacts& facts) {
     constexpr std::string_view kSuffix[] = {"", "2", "3"};
@@ -139,6 +158,7 @@ TDesignFacts DesignFactsOf(const TProject& project, const TBuildState& state) {
     AddAnimatedText(project, state, facts);
     AddStaticTexts(project, state, facts);
     AddMemos(project, state, facts);
+    AddButtonCaptions(project, state, facts);
     AddCovers(project, state, facts);
     return facts;
 }
@@ -148,8 +168,8 @@ std::vector<std::string> CheckTextPlacement(const TDesignFacts& facts, const TDe
     const int32_t m = facts.StageHeight <= 60 ? rules.ShortBannerMargin : rules.Margin;
     for (const TDesignText& text : facts.Texts) {
         const TDesignBox& b = text.Box;
-        if (b.X < m || b.Y < m || b.X + b.Width > facts.StageWidth - m ||
-            b.Y + b.Height > facts.StageHeight - m) {
+        if (!text.OnButton && (b.X < m || b.Y < m || b.X + b.Width > facts.StageWidth - m ||
+                               b.Y + b.Height > facts.StageHeight - m)) {
             findings.push_back(text.Name + " at (" + std::to_string(b.X) + ", " +
                                std::to_string(b.Y) + ") " + std::to_string(b.Width) + " x " +
                                std::to_string(b.Height) + " is less than " + std::to_string(m) +

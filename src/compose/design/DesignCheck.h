@@ -23,7 +23,8 @@ struct TDesignText {
     TDesignBox Box;    // where its glyphs stand, in stage pixels
     uint32_t Rgb = 0;  // 0xRRGGBB
     int32_t PixelSize = 0;
-    int32_t Depth = 0;  // its layer's depth in the movie
+    int32_t Depth = 0;      // its layer's depth in the movie
+    bool OnButton = false;  // a button's caption: laid out by its button, not by the margins
 };
 
 // An effect drawn as a box (buttons, movie clips, pictures) and the depth it is placed at.
