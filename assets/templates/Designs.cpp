@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "DesignSounds.h"
 #include "EffectFacts.h"
 #include "Look.h"
 #include "Overrides.h"
@@ -620,6 +621,7 @@ TProject MakeDesign(const TDesignInput& in, TTypeSetter& type) {
         TProject project;
         SetStage(project, stage, effect, in.Sibling);
         design(project, in, type, stage, ChooseColours(effect, in.Sibling));
+        AddDesignSound(project, in);
         for (const auto& [name, value] : r.Overrides) {
             ApplyOverride(project, name, value);
         }
