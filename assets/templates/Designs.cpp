@@ -10,6 +10,7 @@
 #include "Look.h"
 #include "Overrides.h"
 #include "Photos.h"
+#include "TextPanel.h"
 #include "compose/design/TextContrast.h"
 
 namespace brv::templates {
@@ -620,7 +621,16 @@ TProject MakeDesign(const TDesignInput& in, TTypeSetter& type) {
         const TStage stage = StageOf(r, effect);
         TProject project;
         SetStage(project, stage, effect, in.Sibling);
-        design(project, in, type, stage, ChooseColours(effect, in.Sibling));
+        if (r.Panel) {
+            // Light texts on a deep panel of the effect's palette.
+            TEffectFacts onPanel = effect;
+            onPanel.Ground = PanelColour(effect.Palette.front());
+            onPanel.DarkStage = false;
+            design(project, in, type, stage, ChooseColours(onPanel, in.Sibling));
+            AddTextPanel(project, type, {stage.Width, stage.Height}, onPanel.Ground);
+        } else {
+            design(project, in, type, stage, ChooseColours(effect, in.Sibling));
+        }
         AddDesignSound(project, in);
         for (const auto& [name, value] : r.Overrides) {
             ApplyOverride(project, name, value);
