@@ -30,6 +30,7 @@ struct TRecipe {
     std::vector<std::pair<std::string, std::string>> Overrides;
     int Line = 0;        // in the recipe file, for messages
     bool Panel = false;  // texts on a calm panel ("intro+2 panel")
+    bool Split = false;  // the effect on one side, the texts on the other ("intro split")
 };
 
 std::vector<TRecipe> ReadRecipes(const std::filesystem::path& file);

@@ -91,7 +91,8 @@ void AddTextPanel(TProject& p, TTypeSetter& type, const TPanelStage& stage, uint
         x = 0;
     }
     const int32_t y = std::max(0, box.Y0 - pad);
-    const int32_t width = std::min(kLargestMemo, 2 * (box.X1 + pad - x));
+    // The texts end at two fifths of the panel, where its shadow is still near its full strength.
+    const int32_t width = std::min(kLargestMemo, (box.X1 + pad - x) * 5 / 2);
     const int32_t height = std::min({kLargestMemo, stage.Height - y, box.Y1 - box.Y0 + 2 * pad});
     p.SetColor("staticmemoshadowcolor", WindowsColour(colour));
     for (const int n : kPanelMemos) {

@@ -2,7 +2,7 @@
 // The calm panel behind a design's texts, for effects too busy to read a text on: the shadow
 // panels of blank static memos, stacked, in a deep colour of the effect's palette. A memo's panel
 // is strong over its first third and fades out over the rest, so the texts stand in its first
-// half and the fade runs out to the right.
+// two fifths and the fade runs out to the right.
 #include <cstdint>
 
 #include "TypeSet.h"

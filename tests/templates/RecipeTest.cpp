@@ -74,7 +74,8 @@ TEST(RecipeTest, ReadsFieldsSizeAndOverridesAndRejectsBadLines) {
         ReadRecipes(file);
         FAIL() << "a misspelt panel word is accepted";
     } catch (const std::exception& e) {
-        EXPECT_NE(std::string(e.what()).find("is not NAME+N or NAME+N panel"), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("is not NAME+N followed by panel or split"),
+                  std::string::npos)
             << e.what();
     }
     std::ofstream(file) << "snow\tshowcase+3 panel\tSnow\t300x250\tWinter\tOpen\t\tSpeedFPS=20\n";
@@ -193,7 +194,7 @@ TEST(DesignTest, PanelLiesUnderEveryTextAndItsTextsReadOnIt) {
             const auto [w, h] = type.Measure(p.GetFont("Description1Font"), p.GetText(l + "edit"));
             EXPECT_LE(x, p.GetNumber(l + "PosX")) << l;
             EXPECT_LE(y, p.GetNumber(l + "PosY")) << l;
-            // The texts stand in the panel's strong half.
+            // The texts stand in the panel's strong half (their ends at two fifths).
             EXPECT_GE(right, p.GetNumber(l + "PosX") + w) << l;
             EXPECT_GE(bottom, p.GetNumber(l + "PosY") + h) << l;
         }
