@@ -515,94 +515,120 @@ void Fire(TStage& stage, const TPalette& p, const TArea& a) {
     stage.Animate(Shadowed(embers, 0x6A040F, 0.6), 40);
 }
 
-// Sparkles in three compositions by the sibling number: a cluster round one large star, a
-// shooting star with a trail, or sparkles rising in a column.
-void Sparkles(TStage& stage, const TPalette& p, const TArea& a, int sibling) {
-    const int frames = a.Frames;
-    const uint32_t edge = Darker(p[0], 0.3);
-    const uint32_t colours[] = {Lighter(p[4], 0.35), Lighter(p[3], 0.45), 0xFFFFFF};
-    auto star = [&](double r, int k) {
-        return stage.Outline(StarPath(r, r * 0.24, 4), 1.0, edge, 220,
-                             TFill::Solid(colours[k % 3]));
-    };
-    BackGlow(stage, a.X, a.H * 0.5, a.H * 0.46, p[3], 70);
-    std::vector<TActor> stars;
-    const int style = sibling % 3;
-    if (style == 0) {
-        constexpr double kAt[][2] = {{-0.34, -0.22}, {0.32, -0.28}, {-0.26, 0.3},
-                                     {0.34, 0.22},   {0.05, -0.38}, {-0.05, 0.38}};
-        for (int k = 0; k < 6; ++k) {
-            stars.push_back({star(a.H * (0.1 + 0.02 * (k % 3)), k), [=](int f) {
-                                 const double t = Phase(f * 2, frames, k / 6.0);
-                                 TPose q;
-                                 q.X = a.X + a.H * kAt[k][0];
-                                 q.Y = a.H * (0.5 + kAt[k][1]);
-                                 q.ScaleX = q.ScaleY =
-                                     std::max(0.02, std::sin(std::numbers::pi * t));
-                                 q.Rotation = 45 * t;
-                                 return q;
-                             }});
-        }
-        stars.push_back({star(a.H * 0.3, 0), [=](int f) {
-                             TPose q;
-                             q.X = a.X;
-                             q.Y = a.H * 0.5;
-                             q.ScaleX = q.ScaleY = 0.85 + 0.15 * std::sin(kTau * Phase(f, frames));
-                             q.Rotation = 22.5 * std::sin(kTau * Phase(f, frames));
-                             return q;
-                         }});
-    } else if (style == 1) {
-        // The shooting star falls along an arc from the top right, its trail winking out behind.
-        auto path = [=](double t) {
-            return TPoint{a.X + a.H * (0.34 - 0.62 * t), a.H * (0.14 + 0.6 * t * t)};
-        };
-        constexpr int kTrail = 7;
-        for (int k = kTrail; k >= 0; --k) {
-            const bool head = k == 0;
-            const TFlashShape* look =
-                head ? star(a.H * 0.2, 2)
-                     : GlowDot(stage, a.H * (0.1 - 0.008 * k), colours[k % 2], 230);
-            stars.push_back({look, [=](int f) {
-                                 const double t =
-                                     std::clamp(Phase(f, frames) * 1.25 - 0.035 * k, 0.0, 1.0);
-                                 const TPoint at = path(Ease(t));
-                                 TPose q;
-                                 q.X = at.X;
-                                 q.Y = at.Y;
-                                 q.Rotation = 180 * t;
-                                 const double life = Phase(f, frames) * 1.25 - 0.035 * k;
-                                 q.Alpha = life < 0 || life > 1.12 ? 0 : head ? 1 : 1 - k / 11.0;
-                                 q.ScaleX = q.ScaleY = head ? 1 : 1 - k * 0.05;
-                                 return q;
-                             }});
-        }
-        // A still star the shooting one lands beside, twinkling.
-        stars.push_back({star(a.H * 0.16, 2), [=](int f) {
-                             TPose q;
-                             q.X = a.X + a.H * 0.3;
-                             q.Y = a.H * 0.62;
-                             q.ScaleX = q.ScaleY =
-                                 0.6 + 0.4 * std::abs(std::sin(kTau * Phase(f, frames) * 2));
-                             return q;
-                         }});
-    } else {
-        // Sparkles rising like bubbles in a glass, each at its own pace and lane.
-        for (int k = 0; k < 9; ++k) {
-            const double lane = a.X + a.H * (-0.3 + 0.075 * ((k * 4) % 9));
-            const double r = a.H * (0.07 + 0.025 * (k % 3));
-            stars.push_back({star(r, k), [=](int f) {
-                                 const double t = Phase(f * (1 + k % 2), frames, k / 9.0);
-                                 TPose q;
-                                 q.X = lane + a.H * 0.05 * std::sin(kTau * (t + k * 0.21));
-                                 q.Y = a.H * 0.94 - a.H * 0.86 * t;
-                                 q.Rotation = 90 * t;
-                                 q.ScaleX = q.ScaleY = 0.5 + 0.7 * std::sin(std::numbers::pi * t);
-                                 q.Alpha = std::min(1.0, 2.2 * std::sin(std::numbers::pi * t));
-                                 return q;
-                             }});
-        }
+// A star of the sparkles: four points in one of three light colours, with a dark edge.
+struct TStarMaker {
+    TStage& Stage;
+    uint32_t Edge;
+    uint32_t Colours[3];
+    TFlashShape* operator()(double r, int k) const {
+        return Stage.Outline(StarPath(r, r * 0.24, 4), 1.0, Edge, 220,
+                             TFill::Solid(Colours[k % 3]));
     }
-    stage.Animate(stars, 10);
+};
+
+// Six sparkles twinkling in turn round one large star that breathes.
+std::vector<TActor> StarCluster(const TStarMaker& star, const TArea& a) {
+    const int frames = a.Frames;
+    constexpr double kAt[][2] = {{-0.34, -0.22}, {0.32, -0.28}, {-0.26, 0.3},
+                                 {0.34, 0.22},   {0.05, -0.38}, {-0.05, 0.38}};
+    std::vector<TActor> stars;
+    for (int k = 0; k < 6; ++k) {
+        stars.push_back({star(a.H * (0.1 + 0.02 * (k % 3)), k), [=](int f) {
+                             const double t = Phase(f * 2, frames, k / 6.0);
+                             TPose q;
+                             q.X = a.X + a.H * kAt[k][0];
+                             q.Y = a.H * (0.5 + kAt[k][1]);
+                             q.ScaleX = q.ScaleY = std::max(0.02, std::sin(std::numbers::pi * t));
+                             q.Rotation = 45 * t;
+                             return q;
+                         }});
+    }
+    stars.push_back({star(a.H * 0.3, 0), [=](int f) {
+                         TPose q;
+                         q.X = a.X;
+                         q.Y = a.H * 0.5;
+                         q.ScaleX = q.ScaleY = 0.85 + 0.15 * std::sin(kTau * Phase(f, frames));
+                         q.Rotation = 22.5 * std::sin(kTau * Phase(f, frames));
+                         return q;
+                     }});
+    return stars;
+}
+
+// A shooting star falling along an arc from the top right, its trail winking out behind, and a
+// still star it lands beside, twinkling.
+std::vector<TActor> ShootingStar(TStage& stage, const TStarMaker& star, const TArea& a) {
+    const int frames = a.Frames;
+    auto path = [=](double t) {
+        return TPoint{a.X + a.H * (0.34 - 0.62 * t), a.H * (0.14 + 0.6 * t * t)};
+    };
+    constexpr int kTrail = 7;
+    std::vector<TActor> stars;
+    for (int k = kTrail; k >= 0; --k) {
+        const bool head = k == 0;
+        const TFlashShape* look =
+            head ? star(a.H * 0.2, 2)
+                 : GlowDot(stage, a.H * (0.1 - 0.008 * k), star.Colours[k % 2], 230);
+        stars.push_back({look, [=](int f) {
+                             const double life = Phase(f, frames) * 1.25 - 0.035 * k;
+                             const double t = std::clamp(life, 0.0, 1.0);
+                             const TPoint at = path(Ease(t));
+                             TPose q;
+                             q.X = at.X;
+                             q.Y = at.Y;
+                             q.Rotation = 180 * t;
+                             q.Alpha = life < 0 || life > 1.12 ? 0 : head ? 1 : 1 - k / 11.0;
+                             q.ScaleX = q.ScaleY = head ? 1 : 1 - k * 0.05;
+                             return q;
+                         }});
+    }
+    stars.push_back({star(a.H * 0.16, 2), [=](int f) {
+                         TPose q;
+                         q.X = a.X + a.H * 0.3;
+                         q.Y = a.H * 0.62;
+                         q.ScaleX = q.ScaleY =
+                             0.6 + 0.4 * std::abs(std::sin(kTau * Phase(f, frames) * 2));
+                         return q;
+                     }});
+    return stars;
+}
+
+// Sparkles rising like bubbles in a glass, each at its own pace and lane.
+std::vector<TActor> RisingSparkles(const TStarMaker& star, const TArea& a) {
+    const int frames = a.Frames;
+    std::vector<TActor> stars;
+    for (int k = 0; k < 9; ++k) {
+        const double lane = a.X + a.H * (-0.3 + 0.075 * ((k * 4) % 9));
+        const double r = a.H * (0.07 + 0.025 * (k % 3));
+        stars.push_back({star(r, k), [=](int f) {
+                             const double t = Phase(f * (1 + k % 2), frames, k / 9.0);
+                             TPose q;
+                             q.X = lane + a.H * 0.05 * std::sin(kTau * (t + k * 0.21));
+                             q.Y = a.H * 0.94 - a.H * 0.86 * t;
+                             q.Rotation = 90 * t;
+                             q.ScaleX = q.ScaleY = 0.5 + 0.7 * std::sin(std::numbers::pi * t);
+                             q.Alpha = std::min(1.0, 2.2 * std::sin(std::numbers::pi * t));
+                             return q;
+                         }});
+    }
+    return stars;
+}
+
+// Sparkles for the numbered banners, in three compositions by the sibling number.
+void Sparkles(TStage& stage, const TPalette& p, const TArea& a, int sibling) {
+    const TStarMaker star{
+        stage, Darker(p[0], 0.3), {Lighter(p[4], 0.35), Lighter(p[3], 0.45), 0xFFFFFF}};
+    BackGlow(stage, a.X, a.H * 0.5, a.H * 0.46, p[3], 70);
+    switch (sibling % 3) {
+        case 0:
+            stage.Animate(StarCluster(star, a), 10);
+            break;
+        case 1:
+            stage.Animate(ShootingStar(stage, star, a), 10);
+            break;
+        default:
+            stage.Animate(RisingSparkles(star, a), 10);
+            break;
+    }
 }
 
 }  // namespace
