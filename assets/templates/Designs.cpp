@@ -9,6 +9,7 @@
 #include "Look.h"
 #include "Overrides.h"
 #include "Photos.h"
+#include "TextPanel.h"
 #include "compose/design/TextContrast.h"
 
 namespace brv::templates {
@@ -110,7 +111,8 @@ uint32_t TextGround(const TEffectFacts& effect) {
 }
 
 // Text colours against the ground: a light accent on dark grounds, a deep one on light grounds.
-TColours ChooseColours(const TEffectFacts& effect, int sibling) {
+// `need` is the contrast asked of the headline and the body.
+TColours ChooseColours(const TEffectFacts& effect, int sibling, double need = 7.0) {
     const auto& p = effect.Palette;
     const uint32_t light = p.back(), mid = p[p.size() / 2], deep = p.front();
     const uint32_t ground = TextGround(effect);
@@ -118,10 +120,10 @@ TColours ChooseColours(const TEffectFacts& effect, int sibling) {
     TColours colours{ground, 0, 0, 0};
     if (dark) {
         const uint32_t accent = sibling % 2 ? gen::Lighter(mid, 0.55) : gen::Lighter(light, 0.3);
-        colours.Headline = Readable(ground, {accent, gen::Lighter(accent, 0.4), kPaper}, 7.0);
-        colours.Body = Readable(ground, {kPaper, kWhite}, 7.0);
+        colours.Headline = Readable(ground, {accent, gen::Lighter(accent, 0.4), kPaper}, need);
+        colours.Body = Readable(ground, {kPaper, kWhite}, need);
         colours.Action =
-            Readable(ground, {gen::Lighter(gen::HueShift(accent, 30), 0.45), kWhite}, 6.0);
+            Readable(ground, {gen::Lighter(gen::HueShift(accent, 30), 0.45), kWhite}, need - 1);
     } else {
         colours.Headline = Readable(ground, {gen::Darker(deep, 0.35), kInk}, 7.0);
         colours.Body = Readable(ground, {kInk}, 7.0);
@@ -320,12 +322,58 @@ TStage StageOf(const TRecipe& recipe, const TEffectFacts& effect) {
 
 // ---- presets
 
+void DesignWideBanner(TProject& p, const TDesignInput& in, TTypeSetter& type, const TStage& stage,
+                      const TColours& colours);
+void DesignTallBanner(TProject& p, const TDesignInput& in, TTypeSetter& type, const TStage& stage,
+                      const TColours& colours);
+
 void DesignScene(TProject& p, const TDesignInput& in, TTypeSetter& type, const TStage& stage,
                  const TColours& colours) {
+    // A scene on a banner's stage is laid out as a banner: in one row on a strip, word by word
+    // down a narrow one.
+    if (stage.Width >= stage.Height * 4) {
+        DesignWideBanner(p, in, type, stage, colours);
+        return;
+    }
+    if (stage.Height > 2 * stage.Width ||
+        (stage.Width < 200 && 2 * stage.Height >= 3 * stage.Width)) {
+        DesignTallBanner(p, in, type, stage, colours);
+        return;
+    }
     const TRecipe& r = in.Recipe;
     const TBlock b = SetType(r, ChoosePair(r, in.Sibling), type, stage.Width - 2 * stage.Pad,
                              stage.Height * 13 / 100, 24, 16, stage.Height - 2 * stage.Pad);
     PlaceStack(p, b, stage, Cycle(kCompositions, in.Sibling), colours);
+    SetMotion(p, IsSoftTheme(r) ? kSoftEntrance : Cycle(kIntroEntrances, in.Sibling),
+              static_cast<int32_t>(b.Headline.size()));
+}
+
+// The effect at one side of the stage, as large as the stage's height and 55% of its width allow,
+// on the ground's gradient; its width in pixels. Siblings take turns at the side.
+int32_t PlaceEffectAtSide(TProject& p, const TStage& stage, const TEffectFacts& effect, bool left) {
+    const double scale = std::min(static_cast<double>(stage.Height) / effect.Height,
+                                  stage.Width * 0.55 / effect.Width);
+    const auto percent = static_cast<int32_t>(std::floor(scale * 100));
+    const int32_t width = effect.Width * percent / 100, height = effect.Height * percent / 100;
+    p.SetNumber("PageBackGroundScalewidth", percent);
+    p.SetNumber("PageBackGroundPosX", left ? 0 : stage.Width - width);
+    p.SetNumber("PageBackGroundPosY", (stage.Height - height) / 2);
+    p.SetBool("PageBackGroundGradientEnabled", true);
+    p.SetColor("PageBackGroundGradientStartColor", WindowsColour(LitGround(effect)));
+    p.SetColor("PageBackGroundGradientEndColor", WindowsColour(effect.Ground));
+    p.SetIndex("PageBackGroundGradientType", 0);
+    p.SetNumber("PageBackGroundGradientRotation", 90);
+    return width;
+}
+
+// The texts beside an effect placed at one side, aligned away from it.
+void DesignSplit(TProject& p, const TDesignInput& in, TTypeSetter& type, const TStage& stage,
+                 const TColours& colours, int32_t effectWidth, bool effectLeft) {
+    const TRecipe& r = in.Recipe;
+    const int32_t room = stage.Width - effectWidth - 2 * stage.Pad;
+    const TBlock b = SetType(r, ChoosePair(r, in.Sibling), type, room, stage.Height * 12 / 100, 20,
+                             16, stage.Height - 2 * stage.Pad);
+    PlaceStack(p, b, stage, {effectLeft ? THAlign::Right : THAlign::Left, TVPos::Middle}, colours);
     SetMotion(p, IsSoftTheme(r) ? kSoftEntrance : Cycle(kIntroEntrances, in.Sibling),
               static_cast<int32_t>(b.Headline.size()));
 }
@@ -374,24 +422,39 @@ void DesignTallBanner(TProject& p, const TDesignInput& in, TTypeSetter& type, co
     b.Display.Size = type.FitSize(b.Display, b.Headline, room, 8);
     b.Subline = r.Subline;
     b.Action = r.Action;
+    // The subline in two lines where it can, each within the room (four static texts at most).
     b.Text = {pair.Text, 10, false, false};
-    const std::vector<std::string> sub = WrapLines(type, b.Text, r.Subline, room);
-    b.Text.Size =
-        type.FitSize(b.Text, std::vector<std::string>(sub.begin(), sub.begin() + 1), room, 7);
+    std::vector<std::string> sub = WrapLines(type, b.Text, r.Subline, room);
+    while ((sub.size() > 2 || type.WidestLine(b.Text, sub) > room) && b.Text.Size > 7) {
+        --b.Text.Size;
+        sub = WrapLines(type, b.Text, r.Subline, room);
+    }
     MeasureBlock(b, type);
+    // The headline smaller until the headline and the subline stand clear above the action.
+    const int32_t actionY = stage.Height - stage.Pad - stage.Height / 10 - b.TextHeight;
+    const auto subBottom = [&] {
+        return stage.Pad + stage.Height / 12 + b.HeadHeight + b.TextHeight +
+               static_cast<int32_t>(sub.size()) * b.TextHeight * 13 / 10;
+    };
+    while (subBottom() > actionY - b.TextHeight / 2 && b.Display.Size > 8) {
+        --b.Display.Size;
+        b.Headline = WrapLines(type, b.Display, r.Headline, room);
+        MeasureBlock(b, type);
+    }
     const int32_t top = stage.Pad + stage.Height / 12;
     PlaceHeadline(p, b, THAlign::Centre, AlignedX(THAlign::Centre, stage, b.HeadWidth), top,
                   colours.Headline);
     p.SetFont("Description1Font", b.Text);
     int32_t y = top + b.HeadHeight + b.TextHeight;
-    for (size_t i = 0; i < sub.size() && i < 2; ++i) {
+    sub.resize(std::min<size_t>(sub.size(), 4));
+    for (size_t i = 0; i < sub.size(); ++i) {
         PlaceStaticText(p, static_cast<int>(i) + 1, sub[i],
                         AlignedX(THAlign::Centre, stage, type.Measure(b.Text, sub[i]).first), y,
                         colours.Body);
         y += b.TextHeight * 13 / 10;
     }
-    PlaceStaticText(p, 3, r.Action, AlignedX(THAlign::Centre, stage, b.ActionWidth),
-                    stage.Height - stage.Pad - stage.Height / 10 - b.TextHeight, colours.Action);
+    PlaceStaticText(p, static_cast<int>(sub.size()) + 1, r.Action,
+                    AlignedX(THAlign::Centre, stage, b.ActionWidth), actionY, colours.Action);
     SetMotion(p, Cycle(kBannerEntrances, in.Sibling), static_cast<int32_t>(b.Headline.size()));
 }
 
@@ -406,10 +469,6 @@ void DesignBanner(TProject& p, const TDesignInput& in, TTypeSetter& type, const 
         return;
     }
     const TRecipe& r = in.Recipe;
-    if (stage.Height > 2 * stage.Width) {
-        DesignTallBanner(p, in, type, stage, colours);
-        return;
-    }
     const TBlock b = SetType(r, ChoosePair(r, in.Sibling), type, stage.Width - 2 * stage.Pad,
                              std::min(stage.Width, stage.Height) * 18 / 100, 20, 14,
                              stage.Height - 2 * stage.Pad);
@@ -643,7 +702,24 @@ TProject MakeDesign(const TDesignInput& in, TTypeSetter& type) {
         const TStage stage = StageOf(r, effect);
         TProject project;
         SetStage(project, stage, effect, in.Sibling);
-        design(project, in, type, stage, ChooseColours(effect, in.Sibling));
+        if (r.Split && effect.Placement != EEffectPlacement::Single) {
+            throw std::runtime_error("split needs an effect that stands in a box of its own");
+        }
+        if (r.Split) {
+            const bool left = in.Sibling % 2 == 1;
+            const int32_t width = PlaceEffectAtSide(project, stage, effect, left);
+            DesignSplit(project, in, type, stage, ChooseColours(effect, in.Sibling), width, left);
+        } else if (r.Panel) {
+            // Light texts on a deep panel of the effect's palette, reading on it with room to
+            // spare for the effect that shows through.
+            TEffectFacts onPanel = effect;
+            onPanel.Ground = PanelColour(effect.Palette.front());
+            onPanel.DarkStage = false;
+            design(project, in, type, stage, ChooseColours(onPanel, in.Sibling, 9.0));
+            AddTextPanel(project, type, {stage.Width, stage.Height}, onPanel.Ground);
+        } else {
+            design(project, in, type, stage, ChooseColours(effect, in.Sibling));
+        }
         for (const auto& [name, value] : r.Overrides) {
             ApplyOverride(project, name, value);
         }

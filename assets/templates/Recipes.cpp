@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 
 namespace brv::templates {
@@ -41,6 +42,20 @@ TRecipe ReadRecipe(const std::vector<std::string>& f, const std::string& where) 
     }
     TRecipe recipe{f[0], f[1], 0, f[2], 0, 0, f[4], f[5], f[6], {}, 0};
     ReadSize(f[3], recipe, where);
+    if (const size_t space = recipe.Preset.find(' '); space != std::string::npos) {
+        std::stringstream words(recipe.Preset.substr(space + 1));
+        for (std::string word; words >> word;) {
+            if (word == "panel") {
+                recipe.Panel = true;
+            } else if (word == "split") {
+                recipe.Split = true;
+            } else {
+                throw std::runtime_error(where + ": preset \"" + recipe.Preset +
+                                         "\" is not NAME+N followed by panel or split");
+            }
+        }
+        recipe.Preset.resize(space);
+    }
     if (const size_t plus = recipe.Preset.find('+'); plus != std::string::npos) {
         try {
             recipe.Variant = std::stoi(recipe.Preset.substr(plus + 1));

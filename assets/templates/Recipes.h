@@ -5,9 +5,10 @@
 // recipes.tsv, tab-separated, '#' starts a comment line:
 //   name  preset  effect  size  headline  subline  action  [control=value ...]
 // `preset` may end in "+N" to take its N-th next composition (a layout that suits the effect's
-// calm areas better than the one its turn gives); `effect` is the caption of the slot-1 effect;
-// `size` is "-" for the size the effect was designed for, else WIDTHxHEIGHT; `action` is the call
-// to action (for a site: its page names, joined by
+// calm areas better than the one its turn gives), and be followed by the word "panel" for texts on
+// a calm panel (TextPanel.h) where the effect is too busy behind them; `effect` is the caption of
+// the slot-1 effect; `size` is "-" for the size the effect was designed for, else WIDTHxHEIGHT;
+// `action` is the call to action (for a site: its page names, joined by
 // '|', then "||" and its welcome paragraph). An override's value is written as the control's
 // kind reads it (ApplyOverride).
 #include <filesystem>
@@ -27,7 +28,9 @@ struct TRecipe {
     int Width = 0, Height = 0;  // 0 x 0: the effect's design size
     std::string Headline, Subline, Action;
     std::vector<std::pair<std::string, std::string>> Overrides;
-    int Line = 0;  // in the recipe file, for messages
+    int Line = 0;        // in the recipe file, for messages
+    bool Panel = false;  // texts on a calm panel ("intro+2 panel")
+    bool Split = false;  // the effect on one side, the texts on the other ("intro split")
 };
 
 std::vector<TRecipe> ReadRecipes(const std::filesystem::path& file);

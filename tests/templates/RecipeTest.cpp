@@ -7,6 +7,8 @@
 #include "Designs.h"
 #include "Overrides.h"
 #include "Recipes.h"
+#include "TypeSet.h"
+#include "compose/design/TextContrast.h"
 #include "media/font/FontEngine.h"
 #include "project/GalleryTemplates.h"
 
@@ -67,11 +69,21 @@ TEST(RecipeTest, ReadsFieldsSizeAndOverridesAndRejectsBadLines) {
     } catch (const std::exception& e) {
         EXPECT_NE(std::string(e.what()).find(":3: a recipe needs"), std::string::npos) << e.what();
     }
-    std::ofstream(file) << "snow\tshowcase+3\tSnow\t300x250\tWinter\tOpen\t\tSpeedFPS=20\n";
+    std::ofstream(file) << "snow\tshowcase+3 pane\tSnow\t-\tWinter\tOpen\tGo\n";
+    try {
+        ReadRecipes(file);
+        FAIL() << "a misspelt panel word is accepted";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("is not NAME+N followed by panel or split"),
+                  std::string::npos)
+            << e.what();
+    }
+    std::ofstream(file) << "snow\tshowcase+3 panel\tSnow\t300x250\tWinter\tOpen\t\tSpeedFPS=20\n";
     const auto recipes = ReadRecipes(file);
     ASSERT_EQ(recipes.size(), 1u);
     EXPECT_EQ(recipes[0].Preset, "showcase");
     EXPECT_EQ(recipes[0].Variant, 3);
+    EXPECT_TRUE(recipes[0].Panel);
     EXPECT_EQ(recipes[0].Width, 300);
     EXPECT_EQ(recipes[0].Height, 250);
     EXPECT_EQ(recipes[0].Action, "");
@@ -149,6 +161,43 @@ TEST(DesignTest, RecipeOverrideWinsAndMisspeltOverrideNamesTheRecipe) {
                                              "Descripton1edit"),
                   std::string::npos)
             << e.what();
+    }
+}
+
+// A panel design lays two blank memos' shadow panels over the box of its texts, in a colour its
+// light texts read on.
+TEST(DesignTest, PanelLiesUnderEveryTextAndItsTextsReadOnIt) {
+    TFontEngine engine;
+    TTypeSetter type(engine);
+    TRecipe recipe{"snow",        "showcase",      1,  "Snow", 0, 0, "Winter Opening Hours",
+                   "Open 9 to 4", "See the hours", {}, 7};
+    recipe.Panel = true;
+    const TProject p = MakeDesign({recipe, 1}, type);
+    const auto rgb = [&](std::string_view name) {
+        const auto c = static_cast<uint32_t>(p.GetColor(name));
+        return (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+    };
+    const uint32_t panel = rgb("staticmemoshadowcolor");
+    for (const char* text : {"FontFrontSolidColor", "Description1color", "Description2color"}) {
+        EXPECT_GE(ContrastRatio(RelativeLuminance(rgb(text)), RelativeLuminance(panel)), 7.0)
+            << text;
+    }
+    for (const char* memo : {"4", "5"}) {
+        const std::string k = memo;
+        EXPECT_EQ(p.GetMemo("staticmemoedit" + k), " ");
+        EXPECT_TRUE(p.GetBool("staticmemoshadow" + k));
+        const int32_t x = p.GetNumber("staticmemoposx" + k), y = p.GetNumber("staticmemoposy" + k);
+        const int32_t right = x + p.GetNumber("staticmemowidth" + k) / 2,
+                      bottom = y + p.GetNumber("staticmemoheight" + k);
+        for (const char* line : {"Description1", "Description2"}) {
+            const std::string l = line;
+            const auto [w, h] = type.Measure(p.GetFont("Description1Font"), p.GetText(l + "edit"));
+            EXPECT_LE(x, p.GetNumber(l + "PosX")) << l;
+            EXPECT_LE(y, p.GetNumber(l + "PosY")) << l;
+            // The texts stand in the panel's strong half (their ends at two fifths).
+            EXPECT_GE(right, p.GetNumber(l + "PosX") + w) << l;
+            EXPECT_GE(bottom, p.GetNumber(l + "PosY") + h) << l;
+        }
     }
 }
 
