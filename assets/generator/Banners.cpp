@@ -52,48 +52,54 @@ TBannerArt MotifOf(const TLook& look) {
                                    : TBannerArt::None;
 }
 
-// The background: one of five styles, each with its own spread of light.
-void Background(TStage& stage, const TLook& look, int style) {
+// The background: one of five styles, each with its own spread of light; `flip` turns it round
+// for a band on the right (the dark tone under the pill, the light one under the band).
+void Background(TStage& stage, const TLook& look, int style, bool flip) {
     const double w = stage.Width(), h = stage.Height();
     const int frames = stage.Frames();
     switch (style) {
-        case 0:
-            stage.Still(
-                stage.Rect(0, 0, w, h,
-                           TFill::Linear({look.Colour(0), look.Colour(1), look.Colour(0)}, 0)),
-                1);
+        case 0: {
+            const uint32_t edge = look.Colour(flip ? 1 : 0), middle = look.Colour(flip ? 0 : 1);
+            stage.Still(stage.Rect(0, 0, w, h, TFill::Linear({edge, middle, edge}, 0)), 1);
             break;
+        }
         case 1:
-            stage.Still(
-                stage.Rect(0, 0, w, h,
-                           TFill::Linear({Lighter(look.Colour(3), 0.5), look.Colour(2)}, 90)),
-                1);
+            stage.Still(stage.Rect(0, 0, w, h,
+                                   TFill::Linear({Lighter(look.Colour(3), 0.5), look.Colour(2)},
+                                                 flip ? 270.0f : 90.0f)),
+                        1);
             break;
         case 2: {
-            // Diagonal stripes sliding along.
+            // Diagonal stripes sliding along, leaning the band's way.
+            const double lean = flip ? -1 : 1;
             stage.Still(stage.Rect(0, 0, w, h, TFill::Solid(look.Colour(1))), 1);
             std::vector<std::pair<TPath, TFill>> stripes;
-            for (double x = -h; x < w + h * 2; x += h * 0.8) {
-                stripes.emplace_back(
-                    TPath().Polygon({{x, 0}, {x + h * 0.4, 0}, {x - h * 0.4, h}, {x - h * 0.8, h}}),
-                    TFill::Solid(look.Colour(2), 90));
+            for (double x = flip ? -h * 2 : -h; x < w + h * 2; x += h * 0.8) {
+                stripes.emplace_back(TPath().Polygon({{x, 0},
+                                                      {x + h * 0.4, 0},
+                                                      {x + h * 0.4 - h * 0.8 * lean, h},
+                                                      {x - h * 0.8 * lean, h}}),
+                                     TFill::Solid(look.Colour(2), 90));
             }
             stage.Animate({{stage.Layers(stripes),
                             [=](int f) {
                                 TPose p;
-                                p.X = -h * 0.8 * Phase(f, frames);
+                                p.X = -h * 0.8 * lean * Phase(f, frames);
                                 return p;
                             }}},
                           2);
             break;
         }
-        case 3:
+        case 3: {
             // Two tones with a slanted edge.
+            const double a = flip ? 0.45 : 0.55, b = flip ? 0.55 : 0.45;
+            const double far = flip ? 0 : w;
             stage.Still(stage.Rect(0, 0, w, h, TFill::Solid(Lighter(look.Colour(4), 0.4))), 1);
-            stage.Still(stage.Shape(TPath().Polygon({{w * 0.55, 0}, {w, 0}, {w, h}, {w * 0.45, h}}),
+            stage.Still(stage.Shape(TPath().Polygon({{w * a, 0}, {far, 0}, {far, h}, {w * b, h}}),
                                     TFill::Linear({look.Colour(0), look.Colour(1)}, 0)),
                         2);
             break;
+        }
         default:
             stage.Still(stage.Rect(0, 0, w, h,
                                    TFill::Radial({Lighter(look.Colour(2), 0.3), look.Colour(0)})),
@@ -443,7 +449,45 @@ bool ThemedBackground(TStage& stage, TBannerArt art) {
     return true;
 }
 
+// Numbered banners take the five styles in turn and put the band on the right for odd numbers.
+// A series of banners is made in five sizes taken in turn, so the banners of one size would all
+// share one style and mostly one side: these take another style and side, chosen so that no two
+// of one size look alike, and turn their ground round with the band.
+struct TBannerTurn {
+    int Sibling;
+    int Style;
+    bool BandRight;
+};
+constexpr TBannerTurn kRestyled[] = {
+    {3, 0, false},  {5, 1, false},  {8, 1, false},  {11, 2, false}, {13, 2, false},
+    {16, 3, false}, {21, 4, false}, {23, 4, false}, {28, 0, true},  {31, 1, true},
+    {38, 2, true},  {41, 3, true},  {43, 3, true},  {48, 4, true},  {51, 0, false},
+};
+
+const TBannerTurn* Restyled(const TLook& look) {
+    for (const TBannerTurn& turn : kRestyled) {
+        if (turn.Sibling == look.Sibling) {
+            return &turn;
+        }
+    }
+    return nullptr;
+}
+
+int BannerStyle(const TLook& look) {
+    if (const TBannerTurn* turn = Restyled(look)) {
+        return turn->Style;
+    }
+    return static_cast<int>((look.Sibling > 0 ? look.Sibling : look.Seed) % 5);
+}
+
 }  // namespace
+
+bool BannerBandOnRight(const TLook& look) {
+    if (const TBannerTurn* turn = Restyled(look)) {
+        return turn->BandRight;
+    }
+    return look.Sibling % 2 == 1;
+}
 
 void BuildBanner(TStage& stage, const TLook& look) {
     if (IsOverlayBanner(look.Row)) {
@@ -453,13 +497,12 @@ void BuildBanner(TStage& stage, const TLook& look) {
     const double w = stage.Width(), h = stage.Height();
     const int frames = stage.Frames();
     const TBannerArt art = MotifOf(look);
-    const int style = static_cast<int>((look.Sibling > 0 ? look.Sibling : look.Seed) % 5);
     if (look.Sibling > 0 || !ThemedBackground(stage, art)) {
-        Background(stage, look, style);
+        Background(stage, look, BannerStyle(look), Restyled(look) && BannerBandOnRight(look));
     }
     stage.Animate(Bokeh(stage, look, w, h, 5), 10);
     // The headline's calm band: on the left, or on the right when the motif takes the left.
-    const bool bandRight = look.Sibling % 2 == 1;
+    const bool bandRight = BannerBandOnRight(look);
     const double bandX = bandRight ? w * 0.42 : w * 0.04;
     stage.Still(
         stage.RoundRect(bandX, h * 0.18, w * 0.54, h * 0.64, h * 0.12, TFill::Solid(0xFFFFFF, 40)),

@@ -56,6 +56,10 @@ void BuildBanner(TStage&, const TLook&);
 // A banner placed over the page and its text (BannerOverlays.cpp): only its motif, at the right
 // end.
 void BuildOverlayBanner(TStage&, const TLook&);
+// Where a banner's headline band lies: on the right, with its call-to-action pill at the left
+// (its middle at 6% of the width plus half the pill), or on the left with the pill's middle at
+// 86%. The pill is in the look's Colour(4).
+bool BannerBandOnRight(const TLook& look);
 void BuildNavigation(TStage&, const TLook&);
 void BuildWebsite(TStage&, const TLook&);
 void BuildLetter(TStage&, const TLook&);

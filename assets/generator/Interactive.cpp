@@ -423,6 +423,7 @@ void BuildPreloader(TStage& stage, const TLook& look) {
 }
 
 void BuildSoundControl(TStage& stage, const TLook& look) {
+    constexpr uint8_t kStopSounds = 0x09;
     // Play and stop buttons for the background sound of the movie the control sits in, and an
     // equaliser that dances while the sound plays.
     const double w = stage.Width(), h = stage.Height();
@@ -467,8 +468,14 @@ void BuildSoundControl(TStage& stage, const TLook& look) {
         button->AddShapeRecord(*face, ButtonState::Up | ButtonState::HitTest, 1);
         button->AddShapeRecord(*lit, ButtonState::Over | ButtonState::Down, 2);
         TScript s;
-        // _parent.play() or _parent.stop(); the equaliser follows
-        s.Call0([](TScript& o) { o.Var("_parent"); }, play ? "play" : "stop").Pop();
+        // The sound movie starts its sound in its first frame: play is _parent.gotoAndPlay(1),
+        // stop is stopAllSounds() and _parent.stop(); the equaliser follows.
+        if (play) {
+            s.Int(1).Int(1).Var("_parent").Str("gotoAndPlay").CallMethod().Pop();
+        } else {
+            s.Op(kStopSounds);
+            s.Call0([](TScript& o) { o.Var("_parent"); }, "stop").Pop();
+        }
         s.Call0([](TScript& o) { o.Var("eq"); }, play ? "play" : "stop").Pop();
         s.AppendTo(button->OnRelease().ActionList());
         TPose pose;

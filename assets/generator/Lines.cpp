@@ -101,6 +101,7 @@ const TFlashShape* RingStroke(TStage& stage, TStroke kind, const TWeight& weight
 struct TSweepFrame {
     double W, H;
     int Count;
+    double RingsX = 0.5;  // where the rings' middle stands, of the width
 };
 
 // Where stroke i of the sweep is and which way it points, `in` and `out` its progress (0..1).
@@ -138,7 +139,7 @@ TPose SweepPose(TSweep sweep, const TSweepFrame& s, int i, double lane, double i
             break;
         }
         case TSweep::Rings:
-            p.X = s.W / 2;
+            p.X = s.W * s.RingsX;
             p.Y = s.H / 2;
             p.ScaleX = p.ScaleY = 0.05 + 0.95 * in + 0.3 * out;
             p.Rotation = 40 * in + 20 * i;
@@ -175,7 +176,9 @@ void BuildLines(TStage& stage, const TLook& look) {
     const TStroke kind = kStrokes[static_cast<size_t>(n) % std::size(kStrokes)];
     const int count = sweep == TSweep::Rings ? 3 + n % 3 : 5 + n % 5;
     const double hue = n * 9.0;
-    const TSweepFrame frame{w, h, count};
+    // Rings of every other round of the sweeps stand right of the middle.
+    const TSweepFrame frame{w, h, count,
+                            (static_cast<size_t>(n) / std::size(kSweeps)) % 2 ? 0.66 : 0.5};
     std::vector<TActor> actors;
     for (int i = 0; i < count; ++i) {
         const uint32_t colour = HueShift(look.Colour(2 + i % 3), hue);

@@ -865,8 +865,19 @@ void BuildWinter(TStage& stage, const TLook& look) {
     const double w = stage.Width(), h = stage.Height();
     TRandom rnd = look.Random(111);
     Sky(stage, {look.Colour(1), look.Colour(2), Lighter(look.Colour(3), 0.4)});
-    stage.Still(
-        stage.Circle(w * rnd.Range(0.2, 0.8), h * 0.25, h * 0.25, TFill::Glow(0xFFFFFF, 120)), 2);
+    const double glowX = w * rnd.Range(0.2, 0.8);
+    if (look.Variant == 1) {
+        // Far peaks under snow, pale against the sky, rising to the top third behind the glow.
+        TRandom far = look.Random(113);
+        stage.Still(
+            stage.Layers(
+                {{TPath().Ellipse(glowX, h * 0.25, h * 0.25, h * 0.25), TFill::Glow(0xFFFFFF, 120)},
+                 {Ridge(far, w, h, h * 0.62, h * 0.36, 5, false),
+                  TFill::Linear({0xF4F8FC, Mix(0xC9D8EA, look.Colour(1), 0.35)}, 90)}}),
+            2);
+    } else {
+        stage.Still(stage.Circle(glowX, h * 0.25, h * 0.25, TFill::Glow(0xFFFFFF, 120)), 2);
+    }
     // Snowy hills in two layers with pines, a snowman on the near slope.
     for (int layer = 0; layer < 2; ++layer) {
         const double base = h * (0.72 + 0.12 * layer);

@@ -331,9 +331,37 @@ void BuildWebcam(TStage& stage, const TLook& look) {
     stage.Animate(arcs, 10);
 }
 
-void BuildSearch(TStage& stage, const TLook& look) {
-    // A magnifying glass moves over a page of lines and dots; under the lens they show enlarged,
-    // and what it finds lights up.
+namespace {
+
+// The lens: glass, rim, handle and a glint.
+const TFlashShape* Lens(TStage& stage, const TLook& look, double r) {
+    return stage.Layers(
+        {{TPath().Ellipse(0, 0, r, r), TFill::Radial({0xFFFFFF, look.Colour(3)}, {40, 90})},
+         {TPath().Ellipse(0, 0, r * 1.15, r * 1.15).Ellipse(0, 0, r, r),
+          TFill::Linear({0x495057, 0x212529}, 45)},
+         {TPath().Polygon(
+              {{r * 0.8, r * 0.9}, {r * 0.92, r * 0.78}, {r * 1.9, r * 1.76}, {r * 1.76, r * 1.9}}),
+          TFill::Solid(look.Colour(1))},
+         {TPath().Ellipse(-r * 0.35, -r * 0.4, r * 0.25, r * 0.14), TFill::Solid(0xFFFFFF, 160)}});
+}
+
+// The lens goes from find to find, resting a moment on each.
+TActor Seeking(const TFlashShape* lens, std::vector<TPoint> finds, int frames) {
+    return {lens, [=](int f) {
+                const size_t n = finds.size();
+                const double t = Phase(f, frames) * static_cast<double>(n);
+                const size_t leg = static_cast<size_t>(t) % n;
+                const double k = Ease(std::clamp((t - std::floor(t)) / 0.6, 0.0, 1.0));
+                const TPoint a = finds[leg], b = finds[(leg + 1) % n];
+                TPose p;
+                p.X = a.X + (b.X - a.X) * k;
+                p.Y = a.Y + (b.Y - a.Y) * k;
+                return p;
+            }};
+}
+
+// A page of text with three finds marked on it.
+void SearchPage(TStage& stage, const TLook& look) {
     const double w = stage.Width(), h = stage.Height();
     const int frames = stage.Frames();
     TRandom rnd = look.Random(505);
@@ -363,28 +391,70 @@ void BuildSearch(TStage& stage, const TLook& look) {
                          }});
     }
     stage.Animate(marks, 5);
-    const double r = std::min(w, h) * 0.16;
-    const TFlashShape* glass = stage.Layers(
-        {{TPath().Ellipse(0, 0, r, r), TFill::Radial({0xFFFFFF, look.Colour(3)}, {40, 90})},
-         {TPath().Ellipse(0, 0, r * 1.15, r * 1.15).Ellipse(0, 0, r, r),
-          TFill::Linear({0x495057, 0x212529}, 45)},
-         {TPath().Polygon(
-              {{r * 0.8, r * 0.9}, {r * 0.92, r * 0.78}, {r * 1.9, r * 1.76}, {r * 1.76, r * 1.9}}),
-          TFill::Solid(look.Colour(1))},
-         {TPath().Ellipse(-r * 0.35, -r * 0.4, r * 0.25, r * 0.14), TFill::Solid(0xFFFFFF, 160)}});
-    stage.Animate({{glass,
-                    [=](int f) {
-                        // From find to find, resting a moment on each.
-                        const double t = Phase(f, frames) * 3;
-                        const int leg = static_cast<int>(t) % 3;
-                        const double k = Ease(std::clamp((t - std::floor(t)) / 0.6, 0.0, 1.0));
-                        const TPoint a = finds[leg], b = finds[(leg + 1) % 3];
-                        TPose p;
-                        p.X = a.X + (b.X - a.X) * k;
-                        p.Y = a.Y + (b.Y - a.Y) * k;
-                        return p;
-                    }}},
+    stage.Animate({Seeking(Lens(stage, look, std::min(w, h) * 0.16),
+                           {std::begin(finds), std::end(finds)}, frames)},
                   20);
+}
+
+// A search field over three results, each a card with its picture; the lens reads them in turn
+// and the one it rests on lights up.
+void SearchResults(TStage& stage, const TLook& look) {
+    const double w = stage.Width(), h = stage.Height();
+    const int frames = stage.Frames();
+    TRandom rnd = look.Random(506);
+    const double x = w * 0.08, cw = w * 0.84;
+    stage.Still(
+        stage.Layers(
+            {{TPath().RoundRect(x, h * 0.08, cw, h * 0.13, h * 0.065), TFill::Solid(0xFFFFFF)},
+             {TPath().RoundRect(x + cw * 0.06, h * 0.135, cw * 0.4, 4, 2), TFill::Solid(0xADB5BD)},
+             {TPath().RoundRect(x + cw * 0.78, h * 0.095, cw * 0.2, h * 0.1, h * 0.05),
+              TFill::Linear({Lighter(look.Colour(4), 0.3), look.Colour(4)}, 90)}}),
+        1);
+    std::vector<std::pair<TPath, TFill>> cards;
+    std::vector<TPoint> finds;
+    for (int i = 0; i < 3; ++i) {
+        const double y = h * (0.28 + 0.23 * i), ch = h * 0.19;
+        cards.emplace_back(TPath().RoundRect(x, y, cw, ch, 8),
+                           TFill::Linear({0xFFFFFF, 0xF1F3F5}, 90));
+        cards.emplace_back(TPath().RoundRect(x + 8, y + 8, ch - 16, ch - 16, 5),
+                           TFill::Linear({Lighter(look.Colour(2), 0.2), look.Colour(3)}, 90));
+        cards.emplace_back(
+            TPath().RoundRect(x + ch, y + ch * 0.22, cw * rnd.Range(0.35, 0.5), 6, 3),
+            TFill::Solid(Lighter(look.Colour(1), 0.35)));
+        for (int k = 0; k < 2; ++k) {
+            cards.emplace_back(TPath().RoundRect(x + ch, y + ch * (0.5 + 0.22 * k),
+                                                 cw * rnd.Range(0.4, 0.6), 4, 2),
+                               TFill::Solid(0xCED4DA));
+        }
+        finds.push_back({x + cw * 0.72, y + ch / 2});
+    }
+    stage.Still(stage.Layers(cards), 2);
+    std::vector<TActor> lit;
+    for (int i = 0; i < 3; ++i) {
+        const double y = h * (0.28 + 0.23 * i);
+        lit.push_back({stage.RoundRect(x, y, cw, h * 0.19, 8,
+                                       TFill::Linear({look.Colour(4), look.Colour(4)}, 0, {0, 90})),
+                       [=](int f) {
+                           TPose p;
+                           const double t = Phase(f, frames, -i / 3.0);
+                           p.Alpha = t > 0.2 && t < 0.33 ? 1 : 0;
+                           return p;
+                       }});
+    }
+    stage.Animate(lit, 5);
+    stage.Animate({Seeking(Lens(stage, look, std::min(w, h) * 0.12), finds, frames)}, 20);
+}
+
+}  // namespace
+
+void BuildSearch(TStage& stage, const TLook& look) {
+    // A magnifying glass moves over a page of lines and dots; under the lens they show enlarged,
+    // and what it finds lights up. The family's own name shows results under a search field.
+    if (look.Sibling == 0) {
+        SearchResults(stage, look);
+    } else {
+        SearchPage(stage, look);
+    }
 }
 
 void BuildRadar(TStage& stage, const TLook& look) {

@@ -130,10 +130,13 @@ void BuildNavigation(TStage& stage, const TLook& look) {
     const int frames = stage.Frames();
     const int style = look.Variant % 4;
     const int items = 4 + look.Sibling % 3;
-    stage.Still(
-        stage.Rect(0, 0, w, h,
-                   TFill::Linear({look.Colour(0), look.Colour(1)}, style == 2 ? 0.0f : 90.0f)),
-        1);
+    // The row of pills lies on a ground lit from the right, or from the left every other round.
+    const bool litLeft = style == 2 && (look.Sibling / 4) % 2 == 1;
+    stage.Still(stage.Rect(0, 0, w, h,
+                           TFill::Linear({look.Colour(0), look.Colour(1)}, litLeft      ? 180.0f
+                                                                           : style == 2 ? 0.0f
+                                                                                        : 90.0f)),
+                1);
     const double barH = style == 2 ? h * 0.44 : h * 0.38;
     const double barY = style == 1   ? h * 0.06
                         : style == 2 ? h * 0.28

@@ -1,6 +1,7 @@
 // Website backgrounds (550 x 400) with calm areas for text: whole page layouts ("website": a
-// header, a hero picture, a row of cards), content panels ("panel": a framed card beside an accent
-// column), and the named panels (an art panel with paint, a football pitch, a green leafy panel).
+// header, a hero picture, and under it a row of cards, a wide photograph, a photograph beside text,
+// a gallery or a footer), content panels ("panel": a framed card beside an accent column), and the
+// named panels (an art panel with paint, a football pitch, a green leafy panel).
 #include <cmath>
 #include <numbers>
 
@@ -18,6 +19,109 @@ void Lines(TStage& stage, double x, double y, double w, int count, uint32_t c, u
                            TFill::Solid(c, 150));
     }
     stage.Still(stage.Layers(lines), depth);
+}
+
+struct TBox {
+    double X, Y, W, H;
+};
+
+// What a light page shows under its hero, taken in turn by the sibling number (seven long).
+enum class TSection { Cards, Feature, PictureLeft, PictureRight, Gallery, Footer };
+TSection LightSection(int sibling) {
+    constexpr TSection kTurn[] = {TSection::Feature, TSection::Gallery,      TSection::PictureLeft,
+                                  TSection::Cards,   TSection::PictureRight, TSection::Cards,
+                                  TSection::Footer};
+    return kTurn[static_cast<size_t>(sibling) % std::size(kTurn)];
+}
+
+// A row of cards, each with a coloured picture block at its top.
+void Cards(TStage& stage, const TLook& look, const TBox& box, int cards, uint32_t card) {
+    for (int i = 0; i < cards; ++i) {
+        const double cw = (box.W - (cards - 1) * 12) / cards, cx = box.X + i * (cw + 12);
+        stage.Still(stage.RoundRect(cx, box.Y, cw, box.H, 6, TFill::Solid(card)),
+                    static_cast<uint16_t>(20 + i * 2));
+        stage.Still(stage.RoundRect(cx + 8, box.Y + 8, cw - 16, box.H * 0.35, 4,
+                                    TFill::Solid(look.Colour(1 + i % 4), 200)),
+                    static_cast<uint16_t>(21 + i * 2));
+    }
+}
+
+// A photograph in the page: a dusk sky over a hill, with a low sun.
+std::vector<std::pair<TPath, TFill>> Photo(const TLook& look, const TBox& b, double sun) {
+    return {{TPath().RoundRect(b.X, b.Y, b.W, b.H, 6),
+             TFill::Linear({look.Colour(0), look.Colour(1)}, 90)},
+            {TPath().Ellipse(b.X + b.W * sun, b.Y + b.H * 0.45, b.H * 0.12, b.H * 0.12),
+             TFill::Radial({0xFFFFFF, look.Colour(4)})},
+            {TPath()
+                 .MoveTo(b.X, b.Y + b.H)
+                 .LineTo(b.X, b.Y + b.H * 0.72)
+                 .CurveTo(b.X + b.W * 0.35, b.Y + b.H * 0.5, b.X + b.W * 0.6, b.Y + b.H * 0.78)
+                 .CurveTo(b.X + b.W * 0.8, b.Y + b.H * 0.62, b.X + b.W, b.Y + b.H * 0.7)
+                 .LineTo(b.X + b.W, b.Y + b.H)
+                 .Close(),
+             TFill::Solid(Darker(look.Colour(0), 0.3))}};
+}
+
+// A wide photograph across the page with a light caption card on it.
+void Feature(TStage& stage, const TLook& look, const TBox& box) {
+    stage.Still(stage.Layers(Photo(look, box, 0.8)), 20);
+    const TBox caption{box.X + box.W * 0.05, box.Y + box.H * 0.2, box.W * 0.36, box.H * 0.6};
+    stage.Still(
+        stage.RoundRect(caption.X, caption.Y, caption.W, caption.H, 6, TFill::Solid(0xFFFFFF, 230)),
+        21);
+    stage.Still(stage.RoundRect(caption.X + 10, caption.Y + 10, caption.W * 0.6, 9, 3,
+                                TFill::Solid(look.Colour(0))),
+                22);
+    Lines(stage, caption.X + 10, caption.Y + 30, caption.W - 20, 3, look.Colour(1), 23);
+}
+
+// A photograph on one side, a title, lines and a button on the other.
+void PictureAndText(TStage& stage, const TLook& look, const TBox& box, bool pictureLeft,
+                    uint32_t ink) {
+    const double pw = box.W * 0.48;
+    const double px = pictureLeft ? box.X : box.X + box.W - pw;
+    const double tx = pictureLeft ? box.X + pw + box.W * 0.05 : box.X;
+    const double tw = box.W - pw - box.W * 0.05;
+    stage.Still(stage.Layers(Photo(look, {px, box.Y, pw, box.H}, pictureLeft ? 0.7 : 0.3)), 20);
+    stage.Still(stage.RoundRect(tx, box.Y + 4, tw * 0.7, 12, 4, TFill::Solid(ink)), 21);
+    Lines(stage, tx, box.Y + 28, tw, 4, ink, 22);
+    stage.Still(stage.RoundRect(tx, box.Y + box.H - 26, tw * 0.38, 24, 12,
+                                TFill::Linear({Lighter(look.Colour(4), 0.3), look.Colour(4)}, 90)),
+                23);
+}
+
+// A row of photographs of different moments, each with its caption line.
+void Gallery(TStage& stage, const TLook& look, const TBox& box) {
+    constexpr int kPhotos = 5;
+    const double gap = 10, pw = (box.W - (kPhotos - 1) * gap) / kPhotos, ph = box.H - 18;
+    std::vector<std::pair<TPath, TFill>> photos, captions;
+    for (int i = 0; i < kPhotos; ++i) {
+        const double x = box.X + i * (pw + gap);
+        for (auto& part : Photo(look, {x, box.Y, pw, ph}, 0.2 + 0.15 * i)) {
+            photos.push_back(std::move(part));
+        }
+        captions.emplace_back(TPath().RoundRect(x + pw * 0.15, box.Y + ph + 8, pw * 0.7, 5, 2.5),
+                              TFill::Solid(look.Colour(0), 150));
+    }
+    stage.Still(stage.Layers(photos), 20);
+    stage.Still(stage.Layers(captions), 21);
+}
+
+// A dark footer across the foot of the page with its links.
+void Footer(TStage& stage, const TLook& look, double w, double h) {
+    const double y = h * 0.84;
+    stage.Still(stage.Rect(0, y, w, h - y,
+                           TFill::Linear({look.Colour(0), Darker(look.Colour(0), 0.4)}, 90)),
+                30);
+    std::vector<std::pair<TPath, TFill>> links;
+    for (int col = 0; col < 3; ++col) {
+        for (int i = 0; i < 3; ++i) {
+            links.emplace_back(TPath().RoundRect(w * (0.08 + 0.3 * col), y + 18 + i * 14,
+                                                 w * (i == 0 ? 0.14 : 0.2), 5, 2.5),
+                               TFill::Solid(0xFFFFFF, i == 0 ? 200 : 110));
+        }
+    }
+    stage.Still(stage.Layers(links), 31);
 }
 
 void PageLayout(TStage& stage, const TLook& look) {
@@ -81,17 +185,29 @@ void PageLayout(TStage& stage, const TLook& look) {
     const double textX = heroLeft ? w * 0.6 : w * 0.05;
     stage.Still(stage.RoundRect(textX, heroY + 6, w * 0.34, 16, 4, TFill::Solid(ink)), 13);
     Lines(stage, textX, heroY + 36, w * 0.34, 6, ink, 14);
-    // A row of cards.
-    const int cards = 3 + style % 2;
-    const double cardY = heroY + heroH + h * 0.05, cardH = h - cardY - h * 0.05;
-    for (int i = 0; i < cards; ++i) {
-        const double cw = (w * 0.9 - (cards - 1) * 12) / cards, cx = w * 0.05 + i * (cw + 12);
-        stage.Still(stage.RoundRect(cx, cardY, cw, cardH, 6,
-                                    TFill::Solid(dark ? Lighter(page, 0.12) : 0xFFFFFF)),
-                    static_cast<uint16_t>(20 + i * 2));
-        stage.Still(stage.RoundRect(cx + 8, cardY + 8, cw - 16, cardH * 0.35, 4,
-                                    TFill::Solid(look.Colour(1 + i % 4), 200)),
-                    static_cast<uint16_t>(21 + i * 2));
+    // Under the hero: night pages show a row of four cards; light pages one of their sections.
+    const double cardY = heroY + heroH + h * 0.05;
+    const TBox below{w * 0.05, cardY, w * 0.9, h - cardY - h * 0.05};
+    const TSection section = dark ? TSection::Cards : LightSection(look.Sibling);
+    const uint32_t card = dark ? Lighter(page, 0.12) : 0xFFFFFF;
+    switch (section) {
+        case TSection::Cards:
+            Cards(stage, look, below, 3 + style % 2, card);
+            break;
+        case TSection::Feature:
+            Feature(stage, look, below);
+            break;
+        case TSection::PictureLeft:
+        case TSection::PictureRight:
+            PictureAndText(stage, look, below, section == TSection::PictureLeft, ink);
+            break;
+        case TSection::Gallery:
+            Gallery(stage, look, below);
+            break;
+        case TSection::Footer:
+            Cards(stage, look, {below.X, below.Y, below.W, below.H * 0.5}, 3, card);
+            Footer(stage, look, w, h);
+            break;
     }
     stage.Animate({Shine(stage, w, head)}, 40);
 }

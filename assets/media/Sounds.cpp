@@ -93,7 +93,9 @@ std::vector<double> Chime() {
     return out;
 }
 
-// Surf: noise, softened, swelling in slow waves; loops seamlessly over its length.
+// Surf: noise, softened, swelling in slow waves; loops seamlessly over its length. As quiet as
+// the other loops (a peak of about a third of full scale): it may play for as long as a page is
+// open.
 std::vector<double> OceanLoop() {
     auto out = Silence(6.0);
     TNoise noise;
@@ -102,7 +104,7 @@ std::vector<double> OceanLoop() {
         const double t = static_cast<double>(i) / kRate;
         low += 0.05 * (noise.Next() - low);
         const double swell = 0.5 - 0.5 * std::cos(kTau * t / 3.0);
-        out[i] = low * (0.25 + 0.75 * swell) * 2.2;
+        out[i] = low * (0.25 + 0.75 * swell) * 1.1;
     }
     return out;
 }
@@ -173,13 +175,36 @@ std::vector<double> SoftPad() {
     return out;
 }
 
+// Navigation sounds, short and quiet: the buttons of a site play one on every roll-over.
+// A soft wooden tick: a burst of noise through a resonance, a few milliseconds long.
+std::vector<double> HoverTick() {
+    auto out = Silence(0.08);
+    TNoise noise;
+    double low = 0, band = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        low += 0.35 * (noise.Next() - low);
+        band = 0.9 * band + low * std::sin(kTau * 1800 * t);
+        out[i] = 0.18 * band * std::exp(-t * 70);
+    }
+    return out;
+}
+
+// A light glass tap: one high, quickly fading note.
+std::vector<double> HoverBell() {
+    auto out = Silence(0.35);
+    AddNote(out, 0, 0.35, 27, 0.16);
+    return out;
+}
+
 struct TSoundRow {
     const char* Name;
     std::vector<double> (*Make)();
 };
 constexpr TSoundRow kSounds[] = {
-    {"chime", Chime},         {"ocean_loop", OceanLoop}, {"festive_loop", FestiveLoop},
-    {"fireworks", Fireworks}, {"party_tune", PartyTune}, {"soft_pad", SoftPad}};
+    {"chime", Chime},          {"ocean_loop", OceanLoop}, {"festive_loop", FestiveLoop},
+    {"fireworks", Fireworks},  {"party_tune", PartyTune}, {"soft_pad", SoftPad},
+    {"hover_tick", HoverTick}, {"hover_bell", HoverBell}};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 // The sample sounds: short synthesised loops and effects for designs that invite one (a sea, a
-// party, fireworks, a birthday), as 16-bit mono WAV files.
+// party, fireworks, a birthday) and two quiet roll-over sounds for navigation buttons, as 16-bit
+// mono WAV files.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -121,6 +121,9 @@ std::string JobJson(const RenderJob& job, const fs::path& folder, size_t index) 
     if (!job.png.empty()) {
         json += ",\"png\":" + JsonQuote(fs::absolute(job.png).string());
     }
+    if (job.audio == RenderJob::Audio::Blocked) {
+        json += ",\"audio\":\"blocked\"";
+    }
     if (!job.laterMs.empty()) {
         json += ",\"later\":[";
         for (size_t k = 0; k < job.laterMs.size(); ++k) {
@@ -332,6 +335,21 @@ double NumberMember(const JsonValue& object, std::string_view key) {
     return value && value->GetKind() == JsonValue::Kind::Number ? value->AsNumber() : 0;
 }
 
+HeardSound SoundFromJson(const JsonValue* sound) {
+    HeardSound heard;
+    if (!sound || sound->GetKind() != JsonValue::Kind::Object) {
+        return heard;
+    }
+    heard.peak = NumberMember(*sound, "peak");
+    for (auto [name, field] : {std::pair{"firstMs", &heard.firstMs}, {"lastMs", &heard.lastMs}}) {
+        if (const JsonValue* value = sound->Find(name);
+            value && value->GetKind() == JsonValue::Kind::Number) {
+            *field = value->AsNumber();
+        }
+    }
+    return heard;
+}
+
 RenderResult ResultFromJson(const JsonValue& json, const fs::path& folder, size_t index,
                             size_t laterCount) {
     RenderResult result;
@@ -357,6 +375,7 @@ RenderResult ResultFromJson(const JsonValue& json, const fs::path& folder, size_
     result.frameRate = NumberMember(json, "frameRate");
     result.frameCount = static_cast<int>(NumberMember(json, "frameCount"));
     result.timeMs = NumberMember(json, "timeMs");
+    result.sound = SoundFromJson(json.Find("sound"));
     result.movieWidth = static_cast<int>(NumberMember(json, "movieWidth"));
     result.movieHeight = static_cast<int>(NumberMember(json, "movieHeight"));
     const int width = static_cast<int>(NumberMember(json, "width")),

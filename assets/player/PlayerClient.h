@@ -54,6 +54,18 @@ struct RenderJob {
     // Further moments of the same load, in player ms after the load, each later than the one
     // before (and than the first image): one more image each, without loading the movie again.
     std::vector<double> laterMs;
+    // Whether the page may play sound from the start, or only after the first click or key
+    // press (a browser that blocks sound on a page just opened). The player's sound runs on
+    // player time either way.
+    enum class Audio { Running, Blocked };
+    Audio audio = Audio::Running;
+};
+
+// What the player mixed from the load up to the first image.
+struct HeardSound {
+    double peak = 0;                // the loudest sample, 0 to 1
+    std::optional<double> firstMs;  // player time at which the first audible sound started
+    std::optional<double> lastMs;   // ... and at which the last one ended
 };
 
 // A page that the movie asked the browser to open (getURL); the URL made absolute against the
@@ -72,7 +84,8 @@ struct RenderResult {
     int movieHeight = 0;
     double frameRate = 0;
     int frameCount = 0;
-    double timeMs = 0;                    // player time at which the image was read
+    double timeMs = 0;  // player time at which the image was read
+    HeardSound sound;
     std::vector<std::string> console;     // the player's console lines for this movie
     std::vector<OpenedPage> navigations;  // in the order the movie asked for them
 };

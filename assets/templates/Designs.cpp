@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "DesignSounds.h"
 #include "EffectFacts.h"
 #include "Look.h"
 #include "Overrides.h"
@@ -720,6 +721,7 @@ TProject MakeDesign(const TDesignInput& in, TTypeSetter& type) {
         } else {
             design(project, in, type, stage, ChooseColours(effect, in.Sibling));
         }
+        AddDesignSound(project, in);
         for (const auto& [name, value] : r.Overrides) {
             ApplyOverride(project, name, value);
         }

@@ -1,6 +1,14 @@
-// The background sound: a movie of its own that streams the sound file (with the sound control
+// The background sound: a movie of its own that plays the sound file (with the sound control
 // clip when one is chosen), written to temp/temp.swf and imported back into the main movie.
+//
+// The sound is an event sound started in the sound movie's first frame, not a stream sound. The
+// player keeps its whole timeline in step with a stream sound and holds every animation back
+// while the sound lags; where the browser keeps sound off until the visitor first clicks (as on a
+// page just opened), a stream never plays, and the movie would stand still without its texts.
+// An event sound leaves the timeline alone. The sound movie keeps one frame per frame of sound,
+// so that it follows the sound's length as before.
 #include <filesystem>
+#include <memory>
 
 #include "base/Rounding.h"
 #include "compose/CompositionSteps.h"
@@ -14,6 +22,7 @@
 #include "project/UserFiles.h"
 #include "project/catalogue/LoaderAndSoundLists.h"
 #include "swf/Numeric.h"
+#include "swf/chars/sounds/SWFStartSound.h"
 
 namespace brv {
 
@@ -32,6 +41,26 @@ TFlashSprite* ImportSoundControl(TBuildContext& context) {
                                                                      SoundControlFileName(index)));
 }
 
+// Starts the sound in the current frame. "Loop" loops the sound itself, and its restarts of the
+// sound movie's first frame leave the playing sound alone; "Restart At First Frame" stops it and
+// plays it from the start whenever the movie comes back to that frame; "Play Once" plays it once.
+void StartSound(TFlashMovie& movie, const TFlashSound& sound, TSoundOption option) {
+    constexpr uint16_t kLoopsForever = 65535;
+    if (option == TSoundOption::RestartAtFirstFrame) {
+        auto stop = std::make_unique<TSWFStartSound>();
+        stop->SoundID = sound.CharacterID();
+        stop->SyncStop = true;
+        movie.AddObject(std::move(stop));
+    }
+    auto start = std::make_unique<TSWFStartSound>();
+    start->SoundID = sound.CharacterID();
+    start->SyncNoMultiple = true;
+    if (option == TSoundOption::Loop) {
+        start->SetLoopCount(kLoopsForever);
+    }
+    movie.AddObject(std::move(start));
+}
+
 // Builds the background sound movie and writes it; returns its file.
 std::filesystem::path WriteSoundMovie(TBuildContext& context, const std::filesystem::path& sound) {
     const TProject& project = context.Project;
@@ -40,14 +69,14 @@ std::filesystem::path WriteSoundMovie(TBuildContext& context, const std::filesys
     // of its own.
     TFlashMovie movie(0, 0, project.GetNumber("SWFWidth"), project.GetNumber("SWFHeight"), fps);
     movie.Random = context.Movie.Random;
-    TFlashSound& stream = movie.StreamSound();
-    stream.LoadFile(sound);
-    stream.Loop = true;
+    const TFlashSound& music = *movie.AddSound(sound.string());
+    const auto option = static_cast<TSoundOption>(project.GetIndex("bgsoundoption"));
+    StartSound(movie, music, option);
     if (TFlashSprite* control = ImportSoundControl(context)) {
         movie.PlaceObject(control, context.State.Depths.SoundControl);
     }
-    movie.ShowFrame(static_cast<int>(RoundHalfEven(fps * stream.Duration())));
-    if (project.GetIndex("bgsoundoption") != static_cast<int32_t>(TSoundOption::Loop)) {
+    movie.ShowFrame(static_cast<int>(RoundHalfEven(fps * music.Duration())));
+    if (option != TSoundOption::Loop) {
         movie.FrameActions().Stop();
         movie.ShowFrame(1);
     }

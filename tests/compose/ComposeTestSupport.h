@@ -49,6 +49,8 @@ class TProgramFolderFixture {
 void WriteStandInMovie(const std::filesystem::path& file, int width, int height, uint32_t rgb);
 // A WAV file of 8-bit mono silence at 11025 Hz lasting `seconds`.
 void WriteSilentWav(const std::filesystem::path& file, double seconds);
+// A WAV file of a steady tone (8-bit mono, 11025 Hz, a square wave of about 690 Hz).
+void WriteToneWav(const std::filesystem::path& file, double seconds);
 
 // One build of a project into a program folder, with a fixed seed and collected messages; the
 // movie of a build that succeeds must pass the structural check.
@@ -116,6 +118,17 @@ inline void WriteStandInMovie(const std::filesystem::path& file, int width, int 
     movie.ShowFrame(1);
     movie.MakeData();
     movie.SaveToFile(file);
+}
+
+inline void WriteToneWav(const std::filesystem::path& file, double seconds) {
+    std::filesystem::create_directories(file.parent_path());
+    std::vector<uint8_t> samples(static_cast<size_t>(11025 * seconds));
+    for (size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = (i / 8) % 2 ? 0xA0 : 0x60;
+    }
+    const std::vector<uint8_t> wav = MakeWav(1, 11025, 8, samples);
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
 }
 
 inline void WriteSilentWav(const std::filesystem::path& file, double seconds) {

@@ -1,10 +1,13 @@
 // Whole builds of the driver shown in the real player: every page background kind shows its
 // colours where they belong, the preloader fills frames 1 to 5 centred and the content starts in
 // frame 6, the closing jump loops back past the preloader, and a movie with a background sound
-// plays without a player error. All movies are rendered in one batch.
+// plays without a player error, plays its sound, and moves on with its texts where the browser
+// keeps sound off until the first click. All movies are rendered in one batch.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <string>
 
 #include "render/BuildRenderBatch.h"
 
@@ -112,9 +115,46 @@ class BuildRenderTest : public ::testing::Test {
                       p.SetIndex("bgsoundoption", 2);
                   },
                   {AtTime(500)});
+        AddEnteringText(batch, "text", std::nullopt);
+        for (const int32_t option : {kLoop, kPlayOnce, kRestart}) {
+            AddEnteringText(batch, "text+sound" + std::to_string(option), option);
+        }
+    }
+
+    // A text that slides in with its group's entrance, over a solid page; with a background
+    // sound (`option` of the sound options) or without.
+    static void AddEnteringText(TBuildRenderBatch& batch, const std::string& name,
+                                std::optional<int32_t> option) {
+        batch.Add(name, SmallProject(),
+                  [option](TProject& p, const TProgramFolderFixture& home) {
+                      p.SetBool("PageBackGroundSolidEnabled", true);
+                      p.SetColor("PageBackGroundSolidColor", WindowsColour(kSolid));
+                      p.SetText("Description1edit", "HHHH");
+                      p.SetFont("Description1Font", {"Arial", 24, true, false});
+                      p.SetColor("Description1color", WindowsColour(kPictureYellow));
+                      p.SetNumber("Description1PosX", 20);
+                      p.SetNumber("Description1PosY", 20);
+                      if (option) {
+                          WriteToneWav(home.Path("sound/tone.wav"), 1);
+                          p.SetText("bgsound", "tone.wav");
+                          p.SetIndex("bgsoundoption", *option);
+                      }
+                  },
+                  {AtTime(kTextShownMs), BlockedAt(kTextShownMs)});
+    }
+
+    static RenderJob BlockedAt(double ms) {
+        RenderJob job = AtTime(ms);
+        job.audio = RenderJob::Audio::Blocked;
+        return job;
     }
 
     static inline std::unique_ptr<TBuildRenderBatch> batch_;
+
+  protected:
+    // The text's entrance waits 10 frames and slides for 21 (12 frames a second).
+    static constexpr double kTextShownMs = 40 * 1000.0 / 12;
+    static constexpr int32_t kLoop = 0, kPlayOnce = 1, kRestart = 2;
 };
 
 TEST_F(BuildRenderTest, SolidBackgroundCoversTheStage) {
@@ -176,6 +216,27 @@ TEST_F(BuildRenderTest, BackgroundSoundMoviePlaysWithItsControl) {
     EXPECT_TRUE(r.ok) << r.error;
     // The control clip sits at the sound movie's position.
     EXPECT_TRUE(PixelNear(r.image, 110, 60, kPictureGreen, kTolerance));
+}
+
+// The player holds its whole timeline to a stream sound's clock: where the browser keeps sound
+// off until the first click, a movie with a streamed background sound stands still in its first
+// frames and its texts never enter. The background sound leaves the timeline alone.
+TEST_F(BuildRenderTest, BackgroundSoundPlaysWithoutHoldingTheMovieBack) {
+    const RenderResult& silent = Result("text");
+    ASSERT_GT(CountPixelsNear(silent.image, {20, 20, 110, 40}, kPictureYellow, 40), 200)
+        << "the text is not shown";
+    for (const int32_t option : {kLoop, kPlayOnce, kRestart}) {
+        const std::string name = "text+sound" + std::to_string(option);
+        const RenderResult& playing = Result(name, 0);
+        const RenderResult& blocked = Result(name, 1);
+        EXPECT_TRUE(playing.image.rgba == silent.image.rgba) << name;
+        EXPECT_TRUE(blocked.image.rgba == silent.image.rgba) << name << " waits for its sound";
+        EXPECT_TRUE(playing.sound.firstMs && playing.sound.peak > 0.1) << name << " is silent";
+        EXPECT_FALSE(blocked.sound.firstMs) << name << " played before a click";
+    }
+    // The one-second tone: played once it ends, looped it goes on.
+    EXPECT_LT(*Result("text+sound1").sound.lastMs, 1500);
+    EXPECT_GT(*Result("text+sound0").sound.lastMs, kTextShownMs - 200);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // Navigation buttons, their memos, the mouse effect and every preloader in the real player, with
 // the pointer moved and clicked at movie coordinates: buttons show at their layout places with
 // their captions, a style's rolled-over look shows under the pointer, a memo slides in when its
-// button is rolled over, link and page buttons open their pages, the mouse effect shows over
-// everything, and each preloader fills the first five frames. All movies render in one batch.
+// button is rolled over, a rolled-over button plays the roll-over sound, link and page buttons
+// open their pages, the mouse effect shows over everything, and each preloader fills the first
+// five frames. All movies render in one batch.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -121,10 +122,12 @@ class ButtonRenderTest : public ::testing::Test {
         // Button 1 (style 1) at (10, 10), its caption on the right; button 2 (style 2) at
         // x = 10 + 52 + 10.
         movies["row"] = BuildInHome(
-            [](TProject& p, const TProgramFolderFixture&) {
+            [](TProject& p, const TProgramFolderFixture& home) {
                 p.SetIndex("buttonindex1", 1);
                 p.SetIndex("buttonindex2", 2);
                 p.SetText("buttontext2", "WWWW");
+                WriteToneWav(home.Path("sound/tick.wav"), 0.2);
+                p.SetText("buttonmouseoversound", "tick.wav");
                 p.SetFont("buttonfont", {"Liberation Sans", 14, true, false});
                 p.SetColor("buttonfontcolor", WindowsColour(kCaptionWhite));
             },
@@ -227,6 +230,14 @@ TEST_F(ButtonRenderTest, RolledOverLookShowsWhileThePointerIsOverTheButton) {
     EXPECT_TRUE(PixelNear(Result("row", 1).image, 36, 31, kOverOrange, kTolerance));
     EXPECT_TRUE(PixelNear(Result("row", 2).image, 36, 31, kNormalBlue, kTolerance))
         << "the normal look returns when the pointer leaves";
+}
+
+TEST_F(ButtonRenderTest, RollingOverAButtonPlaysTheRollOverSound) {
+    EXPECT_FALSE(Result("row", 0).sound.firstMs) << "a sound before the pointer came";
+    const HeardSound& heard = Result("row", 1).sound;
+    ASSERT_TRUE(heard.firstMs) << "no sound on roll-over";
+    EXPECT_GT(heard.peak, 0.1);
+    EXPECT_GE(*heard.firstMs, Result("row", 0).timeMs - 100) << "played before the roll-over";
 }
 
 TEST_F(ButtonRenderTest, RollingOverAMemoButtonSlidesItsPanelIn) {

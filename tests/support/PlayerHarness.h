@@ -10,6 +10,7 @@
 namespace brv::test {
 
 using player::HarnessOptions;
+using player::HeardSound;
 using player::MouseAction;
 using player::OpenedPage;
 using player::PlayerHarnessError;

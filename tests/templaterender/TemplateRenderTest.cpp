@@ -2,7 +2,8 @@
 // player (one batch for all): it builds without a message, its movie is valid, it plays without
 // an error and is not blank (the harness checks the structure of every movie it plays), and its
 // design passes the design check. A second movie of each, with every text blanked, shows what the
-// player draws behind the texts.
+// player draws behind the texts. A template with a background sound plays it, and shows the same
+// picture where the browser keeps sound off until the first click: its texts never wait for it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -56,7 +58,14 @@ struct TTemplateRun {
     fs::path Movie, Twin;
     std::vector<std::string> Findings;
     size_t Job = 0;
+    // The job of the movie played with sound blocked, for a template with a background sound.
+    std::optional<size_t> Blocked;
 };
+
+bool HasBackgroundSound(const TProject& project) {
+    const std::string sound = project.GetText("bgsound");
+    return !sound.empty() && sound != "None";
+}
 
 TDesignPicture PictureOf(const RenderedImage& image) {
     return {image.width, image.height, image.rgba};
@@ -73,7 +82,7 @@ class TemplateRenderTest : public ::testing::Test {
         std::vector<RenderJob> jobs;
         for (const TGalleryPage& page : GalleryPages()) {
             for (const TGalleryItem& item : page.Items) {
-                TTemplateRun run{GalleryTemplateName(item), {}, {}, {}, {}, 0};
+                TTemplateRun run{GalleryTemplateName(item), {}, {}, {}, {}, 0, {}};
                 run.Built = templates::BuildTemplate(run.Name, folder);
                 if (run.Built.Succeeded) {
                     run.Movie = scratch_ / (run.Name + ".swf");
@@ -82,13 +91,13 @@ class TemplateRenderTest : public ::testing::Test {
                     WriteTwin(run, twinFolder);
                     run.Job = jobs.size();
                     for (const fs::path& movie : {run.Movie, run.Twin}) {
-                        RenderJob job;
-                        job.movie = movie;
-                        job.atMs = templates::kDesignMomentMs;
-                        if (const char* dir = std::getenv("BRV_RENDER_PNG_DIR")) {
-                            job.png = fs::path(dir) / (movie.stem().string() + ".png");
-                        }
-                        jobs.push_back(job);
+                        jobs.push_back(DesignMomentJob(movie));
+                    }
+                    if (HasBackgroundSound(run.Built.Project)) {
+                        run.Blocked = jobs.size();
+                        jobs.push_back(DesignMomentJob(run.Movie));
+                        jobs.back().audio = RenderJob::Audio::Blocked;
+                        jobs.back().png.clear();
                     }
                 }
                 runs_.push_back(std::move(run));
@@ -96,6 +105,16 @@ class TemplateRenderTest : public ::testing::Test {
         }
         // The harness checks the structure of every movie (both of each template) first.
         results_ = test::RenderMovies(jobs);
+    }
+
+    static RenderJob DesignMomentJob(const fs::path& movie) {
+        RenderJob job;
+        job.movie = movie;
+        job.atMs = templates::kDesignMomentMs;
+        if (const char* dir = std::getenv("BRV_RENDER_PNG_DIR")) {
+            job.png = fs::path(dir) / (movie.stem().string() + ".png");
+        }
+        return job;
     }
 
     static void TearDownTestSuite() {
@@ -156,6 +175,30 @@ TEST_F(TemplateRenderTest, EveryTemplateBuildsWithoutAMessageAndPlays) {
             EXPECT_LT(FlatColourShare(PictureOf(design.image)), 0.98) << run.Name << " is blank";
         }
     }
+}
+
+TEST_F(TemplateRenderTest, EveryTemplateWithASoundPlaysItAndShowsItsTextsWithoutIt) {
+    size_t withSound = 0;
+    for (const TTemplateRun& run : runs_) {
+        if (!run.Blocked) {
+            continue;
+        }
+        ++withSound;
+        const RenderResult& design = results_.at(run.Job);
+        const RenderResult& behind = results_.at(run.Job + 1);
+        const RenderResult& blocked = results_.at(*run.Blocked);
+        ASSERT_TRUE(design.ok && behind.ok && blocked.ok) << run.Name << ": " << blocked.error;
+        EXPECT_TRUE(design.sound.firstMs && design.sound.peak > 0.01)
+            << run.Name << ": its sound " << run.Built.Project.GetText("bgsound")
+            << " was not heard";
+        EXPECT_FALSE(blocked.sound.firstMs) << run.Name << " played sound before a click";
+        EXPECT_TRUE(design.image.rgba == blocked.image.rgba)
+            << run.Name << " shows another picture while its sound is blocked";
+        EXPECT_FALSE(design.image.rgba == behind.image.rgba) << run.Name << " shows no texts";
+        std::printf("sound: %s plays %s (peak %.2f)\n", run.Name.c_str(),
+                    run.Built.Project.GetText("bgsound").c_str(), design.sound.peak);
+    }
+    EXPECT_GT(withSound, 0u) << "no template has a background sound";
 }
 
 // Pictures of one size whose luminance correlates at 0.9 or more, by template.

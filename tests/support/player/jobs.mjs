@@ -15,9 +15,14 @@
 //   later      optional list of further moments of the same load, each {"atMs":T,"out":PATH}:
 //              the pixels again at player time T (later than the first image and the one before)
 //   timeoutMs  optional: how long the movie may take to be ready (default 30000 wall-clock ms)
+//   audio      optional: "running" (default: the page may play sound) or "blocked" (audio stays
+//              suspended until the first click or key press, as in a browser that blocks sound
+//              on a page just opened); the player's sound runs on player time either way
 //
 // A result per job: {"ok":true,"width","height","movieWidth","movieHeight","frameRate",
-// "frameCount","timeMs"} or
+// "frameCount","timeMs","sound"} (sound: {"peak": the loudest sample the player mixed up to the
+// first image, 0 to 1; "firstMs" and "lastMs": player time at which the first audible sound
+// started and the last ended, or null}) or
 // {"ok":false,"error":"..."}; both carry "console": the player's console lines for that job, and
 // "navigations": the pages the movie asked to open ({"url","target"}, the URL made absolute).
 
@@ -85,6 +90,9 @@ export function checkJob(job, index) {
             throw new Error(`${where}, later moment ${i}: needs atMs >= 0 and an out path`);
         }
     });
+    if (job.audio !== undefined && job.audio !== "running" && job.audio !== "blocked") {
+        throw new Error(`${where}: audio must be "running" or "blocked"`);
+    }
     if (job.timeoutMs !== undefined && !(isNumber(job.timeoutMs) && job.timeoutMs > 0)) {
         throw new Error(`${where}: timeoutMs must be a number > 0`);
     }

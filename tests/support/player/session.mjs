@@ -107,7 +107,7 @@ export class PlayerSession {
         if (job.width !== undefined) {
             await this.setStageSize(stage, job.width, job.height);
         }
-        const loadError = await stage("load", this.server.addMovie(job.movie));
+        const loadError = await stage("load", this.server.addMovie(job.movie), job.audio);
         if (loadError) {
             throw new JobFailure(`the player refused the movie: ${loadError}`);
         }
@@ -125,6 +125,7 @@ export class PlayerSession {
         await this.checkHealthy(stage, "after the mouse actions");
         const timeMs = await this.page.evaluate(() => window.brvClock.now());
         const image = await this.readPixels(stage, job, metadata);
+        const { sound } = await stage("status");
         for (const moment of job.later ?? []) {
             await this.page.evaluate(
                 ([target, s]) => window.brvClock.advanceTo(target, s),
@@ -141,6 +142,7 @@ export class PlayerSession {
             frameRate: metadata.frameRate,
             frameCount: metadata.numFrames,
             timeMs,
+            sound,
         };
     }
 

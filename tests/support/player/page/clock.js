@@ -11,6 +11,10 @@ window.brvClock = (() => {
     let nextId = 1;
     const callbacks = new Map();
     const errors = [];
+    // Called with the length of each step in ms, before its frame callbacks (the audio
+    // context of audio.js follows the clock this way).
+    const stepListeners = [];
+    const resetListeners = [];
 
     window.requestAnimationFrame = (callback) => {
         const id = nextId++;
@@ -51,13 +55,20 @@ window.brvClock = (() => {
             virtualNow = 0;
             callbacks.clear();
             errors.length = 0;
+            resetListeners.forEach((listener) => listener());
         },
+        onStep: (listener) => stepListeners.push(listener),
+        onReset: (listener) => resetListeners.push(listener),
+        // Errors of the page's own stand-ins, reported with the player's.
+        reportError: (error) => errors.push(String(error?.stack ?? error)),
         takeErrors: () => errors.splice(0),
         // Advances virtual time to `target` ms in steps of at most `step` ms, running the frame
         // callbacks after each step.
         async advanceTo(target, step) {
             while (virtualNow < target) {
+                const before = virtualNow;
                 virtualNow = Math.min(target, virtualNow + step);
+                stepListeners.forEach((listener) => listener(virtualNow - before));
                 runFrameCallbacks();
                 await yieldToEventLoop();
             }

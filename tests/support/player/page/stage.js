@@ -53,11 +53,13 @@ window.brvStage = (() => {
             element.style.height = `${height}px`;
         },
 
-        // Starts loading a movie. Its first tick is at virtual time 0; the returned promise of
-        // the player is no success signal, so only a thrown error is passed on.
-        async load(url) {
+        // Starts loading a movie with the given sound policy (audio.js). Its first tick is at
+        // virtual time 0; the returned promise of the player is no success signal, so only a
+        // thrown error is passed on.
+        async load(url, audioPolicy) {
             const element = ensurePlayer();
             window.brvClock.reset();
+            window.brvAudio.setPolicy(audioPolicy);
             try {
                 await element.ruffle().load({ url, ...loadOptions });
                 return null;
@@ -74,6 +76,7 @@ window.brvStage = (() => {
                 metadata: api.metadata ?? null,
                 panic: panicText(element),
                 scriptErrors: window.brvClock.takeErrors(),
+                sound: window.brvAudio.heard(),
             };
         },
 
