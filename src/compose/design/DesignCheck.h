@@ -60,7 +60,10 @@ struct TDesignRules {
     // background, a star passing behind a letter).
     double ContrastSlack = 0.10;
     // A text is seen when this share of its box or more is drawn in a colour that differs from
-    // what lies behind it by SeenColourStep or more in some channel (0..255).
+    // what lies behind it by SeenColourStep or more in some channel (0..255). Over the gallery's
+    // pictures, legible texts change 4% of their box or more (a memo's box is larger than its
+    // paragraph; headlines and sublines change 9% and more), hidden ones none; a step of 48 leaves
+    // out anti-aliased edges and letters in nearly the colour behind them.
     double SeenShare = 0.02;
     int32_t SeenColourStep = 48;
     double FlatColourShare = 0.60;
