@@ -53,7 +53,8 @@ TBannerArt MotifOf(const TLook& look) {
 }
 
 // The background: one of five styles, each with its own spread of light; `flip` turns it round
-// for a band on the right (the dark tone under the pill, the light one under the band).
+// (the gradients run the other way, the stripes lean the other way, the slant's dark tone and the
+// radial light change places).
 void Background(TStage& stage, const TLook& look, int style, bool flip) {
     const double w = stage.Width(), h = stage.Height();
     const int frames = stage.Frames();
@@ -100,11 +101,14 @@ void Background(TStage& stage, const TLook& look, int style, bool flip) {
                         2);
             break;
         }
-        default:
+        default: {
+            const uint32_t light = Lighter(look.Colour(2), 0.3), deep = look.Colour(0);
             stage.Still(stage.Rect(0, 0, w, h,
-                                   TFill::Radial({Lighter(look.Colour(2), 0.3), look.Colour(0)})),
+                                   TFill::Radial(flip ? std::vector<uint32_t>{deep, light}
+                                                      : std::vector<uint32_t>{light, deep})),
                         1);
             break;
+        }
     }
 }
 
@@ -451,17 +455,20 @@ bool ThemedBackground(TStage& stage, TBannerArt art) {
 
 // Numbered banners take the five styles in turn and put the band on the right for odd numbers.
 // A series of banners is made in five sizes taken in turn, so the banners of one size would all
-// share one style and mostly one side: these take another style and side, chosen so that no two
-// of one size look alike, and turn their ground round with the band.
+// share one style and mostly one side: these take another style, side and turn of the ground,
+// chosen so that no two of one size look alike and the call to action reads where the designs put
+// it.
 struct TBannerTurn {
     int Sibling;
     int Style;
     bool BandRight;
+    bool Flip;  // the ground turned round
 };
 constexpr TBannerTurn kRestyled[] = {
-    {3, 0, false},  {5, 1, false},  {8, 1, false},  {11, 2, false}, {13, 2, false},
-    {16, 3, false}, {21, 4, false}, {23, 4, false}, {28, 0, true},  {31, 1, true},
-    {38, 2, true},  {41, 3, true},  {43, 3, true},  {48, 4, true},  {51, 0, false},
+    {3, 0, false, false}, {5, 1, false, false}, {8, 1, false, false},  {11, 2, false, false},
+    {13, 4, true, true},  {16, 1, true, true},  {21, 4, false, false}, {23, 4, false, false},
+    {28, 0, true, true},  {31, 1, true, true},  {38, 2, true, true},   {41, 3, true, true},
+    {43, 0, true, false}, {48, 4, true, false}, {51, 0, false, false},
 };
 
 const TBannerTurn* Restyled(const TLook& look) {
@@ -494,7 +501,7 @@ void BuildBanner(TStage& stage, const TLook& look) {
     const int frames = stage.Frames();
     const TBannerArt art = MotifOf(look);
     if (look.Sibling > 0 || !ThemedBackground(stage, art)) {
-        Background(stage, look, BannerStyle(look), Restyled(look) && BannerBandOnRight(look));
+        Background(stage, look, BannerStyle(look), Restyled(look) && Restyled(look)->Flip);
     }
     stage.Animate(Bokeh(stage, look, w, h, 5), 10);
     // The headline's calm band: on the left, or on the right when the motif takes the left.
