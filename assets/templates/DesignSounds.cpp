@@ -9,16 +9,12 @@
 namespace brv::templates {
 namespace {
 
-// Where a loop's control sits: in a corner of the stage that the design leaves free.
-enum class TCorner { BottomRight, TopRight };
-
-// A loop plays for as long as the page is open: only soft ones, always with a control that
-// stops it. A piece played once needs none.
+// A loop plays for as long as the page is open: only soft ones (a peak of about a third of full
+// scale), for calm and festive occasions.
 struct TDesignSound {
     std::string_view Template;
     std::string_view File;  // of the sample sounds in the program's sound folder
     TSoundOption Option;
-    TCorner Control = TCorner::BottomRight;
 };
 
 constexpr TDesignSound kDesignSounds[] = {
@@ -32,7 +28,7 @@ constexpr TDesignSound kDesignSounds[] = {
     {"randomcolorboomfire2", "fireworks.wav", TSoundOption::PlayOnce},
     // soft loops for the calm and the festive showcases
     {"xmasball", "festive_loop.wav", TSoundOption::Loop},
-    {"snow2", "festive_loop.wav", TSoundOption::Loop, TCorner::TopRight},
+    {"snow2", "festive_loop.wav", TSoundOption::Loop},
     {"sea", "ocean_loop.wav", TSoundOption::Loop},
     {"background81", "ocean_loop.wav", TSoundOption::Loop},
     {"background47", "ocean_loop.wav", TSoundOption::Loop},
@@ -43,21 +39,14 @@ constexpr TDesignSound kDesignSounds[] = {
 // The roll-over sounds of the sites' buttons, by sibling.
 constexpr std::string_view kNavigationSounds[] = {"hover_tick.wav", "hover_bell.wav"};
 
-// The control clip of a loop, in its corner inside the margin. A control clip is 100 x 40 pixels.
-constexpr int32_t kControlStyle = 4, kControlWidth = 100, kControlHeight = 40, kControlMargin = 12;
-
 void SetBackgroundSound(TProject& p, const TDesignSound& sound) {
     p.SetText("bgsound", std::string(sound.File));
     p.SetIndex("bgsoundoption", static_cast<int32_t>(sound.Option));
-    const bool loop = sound.Option == TSoundOption::Loop;
-    p.SetIndex("bgsoundcontrol", loop ? kControlStyle : 0);
-    // Never the position (10, 10) that a loaded project takes for "the control was never
-    // placed" and moves to a corner of its own.
-    p.SetNumber("bgsoundcontrolx",
-                loop ? p.GetNumber("SWFWidth") - kControlWidth - kControlMargin : 0);
-    const int32_t bottom = p.GetNumber("SWFHeight") - kControlHeight - kControlMargin;
-    p.SetNumber("bgsoundcontroly",
-                loop ? (sound.Control == TCorner::TopRight ? kControlMargin : bottom) : 0);
+    // No control clip, and never the position (10, 10) that a loaded project takes for "the
+    // control was never placed" and gives a control clip in a corner of its own.
+    p.SetIndex("bgsoundcontrol", 0);
+    p.SetNumber("bgsoundcontrolx", 0);
+    p.SetNumber("bgsoundcontroly", 0);
 }
 
 }  // namespace

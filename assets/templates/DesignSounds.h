@@ -1,7 +1,7 @@
 #pragma once
 // Sounds where a design invites one: a few occasions play a sample sound in the background (a
-// soft loop with a control to stop it, or a short piece played once), and the navigation buttons
-// of the sites play a quiet roll-over sound.
+// soft loop, or a short piece played once), and the navigation buttons of the sites play a quiet
+// roll-over sound.
 #include "Designs.h"
 #include "project/Project.h"
 
