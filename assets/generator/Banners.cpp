@@ -496,6 +496,13 @@ bool BannerBandOnRight(const TLook& look) {
     return look.Sibling % 2 == 1;
 }
 
+TBannerLayout BannerLayout(const TLook& look, double w) {
+    const bool bandRight = BannerBandOnRight(look);
+    const double pw = std::min(w * 0.2, 110.0);
+    return {bandRight ? w * 0.42 : w * 0.04, w * 0.54, bandRight ? w * 0.06 + pw / 2 : w * 0.86,
+            pw};
+}
+
 void BuildBanner(TStage& stage, const TLook& look) {
     if (IsOverlayBanner(look.Row)) {
         BuildOverlayBanner(stage, look);
@@ -510,18 +517,18 @@ void BuildBanner(TStage& stage, const TLook& look) {
     stage.Animate(Bokeh(stage, look, w, h, 5), 10);
     // The headline's calm band: on the left, or on the right when the motif takes the left.
     const bool bandRight = BannerBandOnRight(look);
-    const double bandX = bandRight ? w * 0.42 : w * 0.04;
-    stage.Still(
-        stage.RoundRect(bandX, h * 0.18, w * 0.54, h * 0.64, h * 0.12, TFill::Solid(0xFFFFFF, 40)),
-        20);
+    const TBannerLayout layout = BannerLayout(look, w);
+    stage.Still(stage.RoundRect(layout.BandX, h * 0.18, layout.BandWidth, h * 0.64, h * 0.12,
+                                TFill::Solid(0xFFFFFF, 40)),
+                20);
     Motif(stage, look, art, bandRight ? w * 0.22 : w * 0.62, h * 0.5, h * 0.8, 100);
-    const double pw = std::min(w * 0.2, 110.0), ph = h * 0.5;
+    const double pw = layout.PillWidth, ph = h * 0.5;
     const TFlashShape* pill = stage.Layers(
         {{TPath().RoundRect(-pw / 2, -ph / 2, pw, ph, ph / 2),
           TFill::Linear({Lighter(look.Colour(4), 0.3), look.Colour(4)}, 90)},
          {TPath().Polygon({{pw * 0.22, -ph * 0.18}, {pw * 0.34, 0}, {pw * 0.22, ph * 0.18}}),
           TFill::Solid(look.Colour(0))}});
-    const double pillX = bandRight ? w * 0.06 + pw / 2 : w * 0.86;
+    const double pillX = layout.PillX;
     stage.Animate({{pill,
                     [=](int f) {
                         TPose p;

@@ -60,6 +60,13 @@ void BuildOverlayBanner(TStage&, const TLook&);
 // (its middle at 6% of the width plus half the pill), or on the left with the pill's middle at
 // 86%. The pill is in the look's Colour(4).
 bool BannerBandOnRight(const TLook& look);
+// Where a banner with its own ground draws its headline band and its call-to-action pill, in
+// pixels of the banner drawn `width` wide (the pill's arrow takes its right third).
+struct TBannerLayout {
+    double BandX, BandWidth;
+    double PillX, PillWidth;  // the pill's centre and width
+};
+TBannerLayout BannerLayout(const TLook& look, double width);
 void BuildNavigation(TStage&, const TLook&);
 void BuildWebsite(TStage&, const TLook&);
 void BuildLetter(TStage&, const TLook&);

@@ -384,6 +384,32 @@ void DesignSplit(TProject& p, const TDesignInput& in, TTypeSetter& type, const T
 }
 
 // Wide banners: the offer on the left (headline over subline), the call to action on the right.
+// Where a wide banner's offer and call to action go: on the band and the pill of a banner that
+// draws them (as the effect is scaled and placed on the stage), else the offer on the left two
+// thirds and the call to action at four fifths.
+struct TBannerPlaces {
+    int32_t TextX, TextRoom, ActionCentre, ActionRoom;
+};
+
+TBannerPlaces BannerPlaces(const TProject& p, const TDesignInput& in, const TStage& stage) {
+    if (in.Effect == nullptr || !in.Effect->BannerParts) {
+        return {stage.Pad, stage.Width * 66 / 100 - stage.Pad, stage.Width * 79 / 100,
+                stage.Width * 15 / 100};
+    }
+    const gen::TBannerLayout& parts = *in.Effect->BannerParts;
+    const double scale = p.GetNumber("PageBackGroundScalewidth") / 100.0;
+    const auto at = [&](double x) {
+        return p.GetNumber("PageBackGroundPosX") + static_cast<int32_t>(std::lround(x * scale));
+    };
+    const int32_t inset = std::max(stage.Pad, stage.Height / 4);
+    const int32_t left = std::max(stage.Pad, at(parts.BandX) + inset);
+    const int32_t right =
+        std::min(stage.Width - stage.Pad, at(parts.BandX + parts.BandWidth) - inset);
+    // The pill's caption room: left of the arrow, which takes its right third.
+    return {left, right - left, at(parts.PillX - parts.PillWidth * 0.14),
+            static_cast<int32_t>(parts.PillWidth * 0.6 * scale)};
+}
+
 void DesignWideBanner(TProject& p, const TDesignInput& in, TTypeSetter& type, const TStage& stage,
                       const TColours& colours) {
     const TRecipe& r = in.Recipe;
@@ -394,8 +420,9 @@ void DesignWideBanner(TProject& p, const TDesignInput& in, TTypeSetter& type, co
     b.Subline = r.Subline;
     b.Display = {pair.Display, PixelsToPoints(inner * 62 / 100), pair.DisplayBold, false};
     b.Text = {pair.Text, std::max(7, PixelsToPoints(inner * 30 / 100)), false, false};
-    b.Text.Size = type.FitSize(b.Text, {r.Action}, stage.Width * 15 / 100, 7);
-    const int32_t room = stage.Width * 66 / 100 - stage.Pad;
+    const TBannerPlaces places = BannerPlaces(p, in, stage);
+    b.Text.Size = type.FitSize(b.Text, {r.Action}, places.ActionRoom, 7);
+    const int32_t room = places.TextRoom;
     b.Display.Size = type.FitSize(b.Display, b.Headline, room, 7);
     b.Text.Size = type.FitSize(b.Text, {r.Subline}, room, 7);
     MeasureBlock(b, type);
@@ -404,14 +431,16 @@ void DesignWideBanner(TProject& p, const TDesignInput& in, TTypeSetter& type, co
         MeasureBlock(b, type);
     }
     const int32_t y = (stage.Height - b.HeadHeight - b.TextHeight) / 2;
-    PlaceHeadline(p, b, THAlign::Left, stage.Pad, y, colours.Headline);
+    PlaceHeadline(p, b, THAlign::Left, places.TextX, y, colours.Headline);
     p.SetFont("Description1Font", b.Text);
-    PlaceStaticText(p, 1, r.Subline, stage.Pad, y + b.HeadHeight, colours.Body);
-    // On the banner's own button, which its art draws at about four fifths of its width.
+    PlaceStaticText(p, 1, r.Subline, places.TextX, y + b.HeadHeight, colours.Body);
     const auto [w, h] = type.Measure(b.Text, r.Action);
+    // White on the banner's own pill, whose deep face the art draws for a light caption.
+    const uint32_t action =
+        in.Effect != nullptr && in.Effect->BannerParts ? kWhite : colours.Action;
     PlaceStaticText(p, 2, r.Action,
-                    std::min(stage.Width * 79 / 100 - w / 2, stage.Width - stage.Pad - w),
-                    (stage.Height - h) / 2, colours.Action);
+                    std::clamp(places.ActionCentre - w / 2, stage.Pad, stage.Width - stage.Pad - w),
+                    (stage.Height - h) / 2, action);
     SetMotion(p, Cycle(kBannerEntrances, in.Sibling), 1);
 }
 
@@ -607,12 +636,18 @@ void DesignPageSite(TProject& p, const TDesignInput& in, TTypeSetter& type, cons
     p.SetMemo("staticmemoedit1", welcome);
     p.SetNumber("staticmemoposx1", memoX);
     p.SetNumber("staticmemoposy1", memoY);
-    p.SetNumber("staticmemowidth1", std::min(stage.Width - stage.Pad - memoX, 420));
-    // Beside a column the memo is narrow: it takes all the height left.
-    p.SetNumber("staticmemoheight1", column ? stage.Height - stage.Pad - memoY
-                                            : std::min(90, stage.Height - stage.Pad - memoY));
+    const int32_t memoWidth = std::min(stage.Width - stage.Pad - memoX, 420);
+    const TFontValue memoFont{pair.Text, 11, false, false};
+    p.SetNumber("staticmemowidth1", memoWidth);
+    // As high as its lines wrapped at its width (the player's margins take a little), within the
+    // height left.
+    const auto lines =
+        static_cast<int32_t>(WrapLines(type, memoFont, welcome, memoWidth - 8).size());
+    const int32_t lineHeight = type.Measure(memoFont, welcome).second;
+    p.SetNumber("staticmemoheight1",
+                std::min(stage.Height - stage.Pad - memoY, (lines + 1) * lineHeight + 4));
     p.SetColor("staticmemofontcolor1", WindowsColour(colours.Body));
-    p.SetFont("staticmemofont", {pair.Text, 11, false, false});
+    p.SetFont("staticmemofont", memoFont);
     SetMotion(p, Cycle(kSiteEntrances, in.Sibling), static_cast<int32_t>(b.Headline.size()));
 }
 
@@ -705,12 +740,14 @@ TPreset PresetOf(const TRecipe& recipe) {
 
 }  // namespace
 
-TProject MakeDesign(const TDesignInput& in, TTypeSetter& type) {
-    const TRecipe& r = in.Recipe;
+TProject MakeDesign(const TDesignInput& input, TTypeSetter& type) {
+    const TRecipe& r = input.Recipe;
     try {
         const TPreset design = PresetOf(r);
         const TEffectFacts effect = EffectFactsOf(r.Effect);
         const TStage stage = StageOf(r, effect);
+        TDesignInput in = input;
+        in.Effect = &effect;
         TProject project;
         SetStage(project, stage, effect, in.Sibling);
         if (r.Split && effect.Placement != EEffectPlacement::Single) {

@@ -8,6 +8,7 @@
 //   album     a slideshow of sample photos in a border, with thumbnails on every other one
 #include <string>
 
+#include "EffectFacts.h"
 #include "Recipes.h"
 #include "TypeSet.h"
 #include "project/Project.h"
@@ -16,7 +17,8 @@ namespace brv::templates {
 
 struct TDesignInput {
     const TRecipe& Recipe;
-    int Sibling = 0;  // the recipe's number among those of its preset, from 0
+    int Sibling = 0;                       // the recipe's number among those of its preset, from 0
+    const TEffectFacts* Effect = nullptr;  // its slot-1 effect (MakeDesign sets it)
 };
 
 TProject MakeDesign(const TDesignInput& input, TTypeSetter& type);

@@ -29,6 +29,9 @@ TEffectFacts EffectFactsOf(const std::string& caption) {
     facts.DarkStage = info.DarkStage;
     facts.Palette = look.Palette;
     facts.Ground = info.DarkStage ? gen::Darker(look.Colour(0), 0.3) : look.Colour(0);
+    if (row->Family == gen::TFamily::Banner && !gen::IsOverlayBanner(*row)) {
+        facts.BannerParts = gen::BannerLayout(look, row->Width);
+    }
     if (gen::IsOverlayBanner(*row)) {
         const gen::TOverlayColours colours = gen::OverlayBannerColours(look);
         facts.OverlayBanner = true;

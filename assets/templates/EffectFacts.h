@@ -3,9 +3,11 @@
 // size it was designed for and the ground it shows (light effects are drawn on the dark ground
 // their thumbnails show; the others bring their own scene).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Families.h"
 #include "project/catalogue/EffectCatalogue.h"
 
 namespace brv::templates {
@@ -22,6 +24,9 @@ struct TEffectFacts {
     // texts) to Ground on the right (behind the motif).
     bool OverlayBanner = false;
     uint32_t GroundStart = 0;
+    // A banner that draws its own headline band and call-to-action pill: where, in pixels of its
+    // design size.
+    std::optional<gen::TBannerLayout> BannerParts;
 };
 
 // Throws naming the caption when slot 1 has no such effect or the set has no such movie.
