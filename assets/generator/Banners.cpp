@@ -497,6 +497,10 @@ bool BannerBandOnRight(const TLook& look) {
 }
 
 void BuildBanner(TStage& stage, const TLook& look) {
+    if (IsOverlayBanner(look.Row)) {
+        BuildOverlayBanner(stage, look);
+        return;
+    }
     const double w = stage.Width(), h = stage.Height();
     const int frames = stage.Frames();
     const TBannerArt art = MotifOf(look);

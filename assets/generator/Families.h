@@ -53,6 +53,9 @@ void BuildBoxes(TStage&, const TLook&);
 void BuildDigital(TStage&, const TLook&);
 void BuildClock(TStage&, const TLook&);
 void BuildBanner(TStage&, const TLook&);
+// A banner placed over the page and its text (BannerOverlays.cpp): only its motif, at the right
+// end.
+void BuildOverlayBanner(TStage&, const TLook&);
 // Where a banner's headline band lies: on the right, with its call-to-action pill at the left
 // (its middle at 6% of the width plus half the pill), or on the left with the pill's middle at
 // 86%. The pill is in the look's Colour(4).
@@ -145,6 +148,22 @@ void BuildSoundControl(TStage&, const TLook&);
 void BuildTextPreview(TStage&, const TLook&);
 void BuildAlbumPreview(TStage&, const TLook&);
 void BuildPlaceholder(TStage&, const TLook&);
+
+// ---- banners drawn over the texts (BannerOverlays.cpp)
+// An overlay banner's colours: its palette (darkest first) and the ground a design lays behind
+// it, a gradient from `Start` on the left (behind the texts) to `End` on the right (behind the
+// motif); its pictures show it on the middle of that ground.
+struct TOverlayColours {
+    TPalette Palette;
+    uint32_t Start = 0, End = 0;
+};
+TOverlayColours OverlayBannerColours(const TLook& look);
+// Where the motif of an overlay banner `width` pixels wide has its middle.
+double OverlayBannerMotifX(double width);
+// True for the rows drawn by BuildOverlayBanner.
+bool IsOverlayBanner(const TAssetRow& row);
+// True for rows whose picture is taken of a movie of its own (TMovieUse::Picture).
+bool HasPictureMovie(const TAssetRow& row);
 
 // ---- particles (Particles.cpp): many small shapes with their own size, speed, drift and fade
 enum class TFlow { Down, Up, Twinkle };

@@ -155,6 +155,10 @@ std::vector<TPose> ScatteredCopies() {
     return copies;
 }
 
+bool HasPictureMovie(const TAssetRow& row) {
+    return row.Origin == TOrigin::Centre || IsOverlayBanner(row);
+}
+
 std::vector<uint8_t> BuildMovie(const TAssetRow& row, TMovieUse use) {
     const TFamilyInfo& info = FamilyInfo(row.Family);
     const TLook look = MakeLook(row, info.Styles);
@@ -165,6 +169,15 @@ std::vector<uint8_t> BuildMovie(const TAssetRow& row, TMovieUse use) {
         // Seen alone (previews, thumbnails) the light effect needs a night behind it; the
         // colour is not imported with the movie.
         stage.Movie().BackgroundColor().SetRGB(Word(Darker(look.Colour(0), 0.3)));
+    }
+    if (IsOverlayBanner(row)) {
+        // Seen alone, on the ground of its own design; its picture shows the motif in the middle
+        // (the rest of the banner is that ground).
+        const TOverlayColours colours = OverlayBannerColours(look);
+        stage.Movie().BackgroundColor().SetRGB(Word(Mix(colours.Start, colours.End, 0.5)));
+        if (use == TMovieUse::Picture) {
+            stage.Shift.X = row.Width / 2.0 - OverlayBannerMotifX(row.Width);
+        }
     }
     // Scenes: a name's own bit of its seed says whether it shows the composition mirrored.
     stage.Mirror = info.Mirrors && ((look.Seed >> 7) & 1) != 0;

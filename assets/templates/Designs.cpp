@@ -97,12 +97,26 @@ uint32_t LitGround(const TEffectFacts& effect) {
     return gen::Lighter(gen::HueShift(effect.Ground, 25), 0.16);
 }
 
+// The ground texts are chosen against: of an overlay banner's gradient, the end that reads worse
+// with either black or white text (the one nearer the middle grey, luminance 0.18).
+uint32_t TextGround(const TEffectFacts& effect) {
+    if (effect.DarkStage) {
+        return LitGround(effect);
+    }
+    if (!effect.OverlayBanner) {
+        return effect.Ground;
+    }
+    const auto distance = [](uint32_t rgb) { return std::abs(RelativeLuminance(rgb) - 0.18); };
+    return distance(effect.GroundStart) < distance(effect.Ground) ? effect.GroundStart
+                                                                  : effect.Ground;
+}
+
 // Text colours against the ground: a light accent on dark grounds, a deep one on light grounds.
 // `need` is the contrast asked of the headline and the body.
 TColours ChooseColours(const TEffectFacts& effect, int sibling, double need = 7.0) {
     const auto& p = effect.Palette;
     const uint32_t light = p.back(), mid = p[p.size() / 2], deep = p.front();
-    const uint32_t ground = effect.DarkStage ? LitGround(effect) : effect.Ground;
+    const uint32_t ground = TextGround(effect);
     const bool dark = RelativeLuminance(ground) < 0.2;
     TColours colours{ground, 0, 0, 0};
     if (dark) {
@@ -141,6 +155,16 @@ void SetStage(TProject& p, const TStage& stage, const TEffectFacts& effect, int 
         p.SetColor("PageBackGroundGradientEndColor", WindowsColour(effect.Ground));
         p.SetIndex("PageBackGroundGradientType", sibling % 2 ? 5 : 0);
         p.SetNumber("PageBackGroundGradientRotation", 90);
+    }
+    if (effect.OverlayBanner) {
+        // The banner draws only its motif over the texts: the ground is the design's own, from
+        // left to right (a linear gradient spans the box's width whatever its angle, so on a wide
+        // banner only a level one shows its whole range).
+        p.SetBool("PageBackGroundGradientEnabled", true);
+        p.SetColor("PageBackGroundGradientStartColor", WindowsColour(effect.GroundStart));
+        p.SetColor("PageBackGroundGradientEndColor", WindowsColour(effect.Ground));
+        p.SetIndex("PageBackGroundGradientType", 0);
+        p.SetNumber("PageBackGroundGradientRotation", 0);
     }
     p.SetIndex("PageEffectID", effect.Index);
     // The effect covers the stage: scaled to its larger ratio and centred.

@@ -29,6 +29,13 @@ TEffectFacts EffectFactsOf(const std::string& caption) {
     facts.DarkStage = info.DarkStage;
     facts.Palette = look.Palette;
     facts.Ground = info.DarkStage ? gen::Darker(look.Colour(0), 0.3) : look.Colour(0);
+    if (gen::IsOverlayBanner(*row)) {
+        const gen::TOverlayColours colours = gen::OverlayBannerColours(look);
+        facts.OverlayBanner = true;
+        facts.Palette = colours.Palette;
+        facts.GroundStart = colours.Start;
+        facts.Ground = colours.End;
+    }
     return facts;
 }
 

@@ -17,6 +17,11 @@ struct TEffectFacts {
     bool DarkStage = false;         // a light effect on a transparent stage
     uint32_t Ground = 0;            // 0xRRGGBB: the ground behind it (its thumbnails' ground)
     std::vector<uint32_t> Palette;  // 0xRRGGBB, darkest first
+    // A banner the build places over the texts, transparent but for its motif at the right end:
+    // the stage's ground is the design's, a gradient from GroundStart on the left (behind the
+    // texts) to Ground on the right (behind the motif).
+    bool OverlayBanner = false;
+    uint32_t GroundStart = 0;
 };
 
 // Throws naming the caption when slot 1 has no such effect or the set has no such movie.

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -98,6 +99,68 @@ TEST(AssetRender, EveryMoviePlaysShowsSomethingAndDiffersFromTheOthers) {
         EXPECT_GT(MarkedPixels(result.image), 0) << "shows nothing";
         const auto [at, inserted] = pictures.emplace(result.image.rgba, row.Name);
         EXPECT_TRUE(inserted) << "looks the same as " << at->second;
+    }
+    fs::remove_all(scratch);
+}
+
+// Banners placed over the page and its texts draw nothing left of their motif at any moment of
+// their loop: the texts on the left two thirds and the call to action at four fifths stay clear
+// (the pixels there are the movie's ground colour); the motif shows at the right end. A banner
+// with a ground of its own ("banner1") fails the same measure, so the measure sees a background.
+TEST(AssetRender, BannersOverTheTextsKeepTheTextsClear) {
+    const fs::path scratch =
+        fs::temp_directory_path() / ("brv-overlaybanners-" + std::to_string(::getpid()));
+    fs::create_directories(scratch);
+    std::vector<const TAssetRow*> rows;
+    for (const TAssetRow& row : AssetRows()) {
+        if (IsOverlayBanner(row)) {
+            rows.push_back(&row);
+        }
+    }
+    ASSERT_EQ(rows.size(), 9u);
+    rows.push_back(FindAssetRow("banner1"));
+    ASSERT_FALSE(IsOverlayBanner(*rows.back()));
+    std::vector<RenderJob> jobs;
+    constexpr int kMoments = 8;
+    for (const TAssetRow* row : rows) {
+        const fs::path file = scratch / (std::string(row->Name) + ".swf");
+        const std::vector<uint8_t> movie = BuildMovie(*row);
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(movie.data()),
+                   static_cast<std::streamsize>(movie.size()));
+        RenderJob job;
+        job.movie = file;
+        job.atMs = MomentMs(*row, 0.5 / kMoments);
+        for (int k = 1; k < kMoments; ++k) {
+            job.laterMs.push_back(MomentMs(*row, (k + 0.5) / kMoments));
+        }
+        jobs.push_back(job);
+    }
+    const std::vector<RenderResult> results = test::RenderMovies(jobs);
+    ASSERT_EQ(results.size(), jobs.size());
+    for (size_t i = 0; i < results.size(); ++i) {
+        const TAssetRow& row = *rows[i];
+        SCOPED_TRACE(row.Name);
+        ASSERT_TRUE(results[i].ok) << results[i].error;
+        std::vector<const test::RenderedImage*> images = {&results[i].image};
+        for (const test::RenderedImage& later : results[i].laterImages) {
+            images.push_back(&later);
+        }
+        const int motif =
+            static_cast<int>(std::floor(OverlayBannerMotifX(row.Width) - row.Height / 2.0));
+        const test::PixelBox texts{0, 0, motif, row.Height};
+        const test::PixelBox end{motif, 0, row.Width - motif, row.Height};
+        bool clear = true;
+        for (const test::RenderedImage* image : images) {
+            const auto ground = image->Pixel(0, 0);
+            clear = clear && test::CountPixelsNear(*image, texts, ground, 6) == motif * row.Height;
+            if (IsOverlayBanner(row)) {
+                EXPECT_TRUE(test::BoxNear(*image, texts, ground, 6));
+                EXPECT_LT(test::CountPixelsNear(*image, end, ground, 6), end.width * end.height)
+                    << "the motif is missing";
+            }
+        }
+        EXPECT_EQ(clear, IsOverlayBanner(row));
     }
     fs::remove_all(scratch);
 }

@@ -64,14 +64,63 @@ TEST(DesignCheckTest, TextsKeepTheirMarginShortBannersHalfOfIt) {
     }
 }
 
-TEST(DesignCheckTest, AnEffectAboveATextCoversItOneBelowDoesNot) {
+TEST(DesignCheckTest, AnEffectAboveATextCoversItOneBelowOrDrawnOverTextsDoesNot) {
     TDesignFacts facts = OneText(550, 400, {40, 40, 200, 30});
-    facts.Covers = {{"Button", {200, 60, 120, 30}, 1300}, {"[MC1]", {0, 0, 550, 400}, 505}};
+    facts.Covers = {{"Button", {200, 60, 120, 30}, 1300},
+                    {"[MC1]", {0, 0, 550, 400}, 505},
+                    {"[MC1]", {0, 0, 550, 400}, 1700, true}};
     const auto findings = CheckTextPlacement(facts);
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(findings[0], "Button covers Static Text1");
     facts.Covers[0].Box.Y = 70;  // just below the text
     EXPECT_TRUE(CheckTextPlacement(facts).empty());
+}
+
+TEST(DesignCheckTest, ATextIsSeenWhenEnoughOfItsBoxDiffersFromWhatLiesBehindIt) {
+    // The text's box is 100 x 20 (2000 pixels) on a dark ground; its "letters" are the first
+    // `columns` columns of the box drawn in `ink`, and whatever covers the text is drawn over both
+    // pictures.
+    struct TCase {
+        const char* What;
+        int32_t Columns;
+        uint32_t Ink;
+        bool Covered;
+        bool Seen;
+    };
+    const TCase cases[] = {
+        {"letters over a fifth of the box", 20, 0xFFFFFF, false, true},
+        {"nothing drawn", 0, 0xFFFFFF, false, false},
+        {"a sliver of 1%", 1, 0xFFFFFF, false, false},
+        {"3% is enough", 3, 0xFFFFFF, false, true},
+        {"drawn in nearly the ground's colour", 20, 0x303848, false, false},
+        {"a step of 48 in one channel is seen", 20, 0x101850, false, true},
+        {"hidden under an opaque banner", 20, 0xFFFFFF, true, false},
+    };
+    const TDesignBox box{10, 10, 100, 20};
+    for (const TCase& c : cases) {
+        TPicture behind(200, 60, 0x101820);
+        TPicture picture = behind;
+        picture.Fill(box.X, box.Y, box.X + c.Columns, box.Y + box.Height, c.Ink);
+        if (c.Covered) {
+            for (TPicture* p : {&behind, &picture}) {
+                p->Fill(0, 0, 200, 40, 0x3A86FF);
+            }
+        }
+        const auto findings = CheckTextSeen(OneText(200, 60, box), picture.View(), behind.View());
+        EXPECT_EQ(findings.empty(), c.Seen) << c.What;
+        if (!c.Seen && !findings.empty()) {
+            EXPECT_EQ(findings[0].rfind("Static Text1 is not seen: ", 0), 0u) << findings[0];
+        }
+    }
+}
+
+TEST(DesignCheckTest, ChangedShareCountsOnlyTheBoxInsideThePicture) {
+    TPicture behind(50, 20, 0x000000), picture(50, 20, 0x000000);
+    picture.Fill(40, 0, 50, 20, 0xFFFFFF);
+    // Half of the 20 x 20 box lies beyond the right edge: the 10 x 20 inside it all changed.
+    EXPECT_DOUBLE_EQ(ChangedShareInBox(picture.View(), behind.View(), {40, 0, 20, 20}, 48), 1.0);
+    EXPECT_DOUBLE_EQ(ChangedShareInBox(picture.View(), behind.View(), {60, 0, 20, 20}, 48), 0.0);
+    EXPECT_DOUBLE_EQ(ChangedShareInBox(picture.View(), behind.View(), {30, 0, 20, 20}, 48), 0.5);
 }
 
 TEST(DesignCheckTest, ContrastIsMeasuredAgainstThePixelsBehindTheText) {
@@ -119,7 +168,7 @@ TEST(DesignCheckTest, PicturesAlikeInLuminanceCorrelateWhateverTheirHue) {
               0);
 }
 
-TEST(DesignCheckTest, FactsOfABuildNameItsTextsAndTheBannerPlacedAboveThem) {
+TEST(DesignCheckTest, FactsOfABuildNameItsTextsAndTheBannerDrawnOverThem) {
     TProject project;
     project.SetNumber("SWFWidth", 468);
     project.SetNumber("SWFHeight", 60);
@@ -136,9 +185,18 @@ TEST(DesignCheckTest, FactsOfABuildNameItsTextsAndTheBannerPlacedAboveThem) {
     EXPECT_EQ(facts.Texts[0].Rgb, 0xFF0000u);
     EXPECT_EQ(facts.Texts[0].Box.X, 12);
     EXPECT_EQ(facts.Texts[0].Box.Width, 200);
-    EXPECT_EQ(CheckTextPlacement(facts), std::vector<std::string>{"[MC1] covers Animated Text"});
+    // Drawn over the texts on purpose: whether they are seen is judged from the pictures.
+    ASSERT_EQ(facts.Covers.size(), 1u);
+    EXPECT_EQ(facts.Covers[0].Name, "[MC1]");
+    EXPECT_EQ(facts.Covers[0].Depth, 1700);
+    EXPECT_TRUE(facts.Covers[0].OverTexts);
+    EXPECT_TRUE(CheckTextPlacement(facts).empty());
     project.SetIndex("PageEffectID", 95);  // "Banner1" goes in below the text
-    EXPECT_TRUE(CheckTextPlacement(DesignFactsOf(project, state)).empty());
+    const TDesignFacts below = DesignFactsOf(project, state);
+    ASSERT_EQ(below.Covers.size(), 1u);
+    EXPECT_EQ(below.Covers[0].Depth, 500);
+    EXPECT_FALSE(below.Covers[0].OverTexts);
+    EXPECT_TRUE(CheckTextPlacement(below).empty());
 }
 
 }  // namespace

@@ -229,9 +229,9 @@ TEST_F(TemplateRenderTest, EveryTemplatePassesTheDesignCheck) {
         }
         const TDesignPicture picture = PictureOf(results_.at(run.Job).image);
         const TDesignFacts facts = DesignFactsOf(run.Built.Project, run.Built.State);
-        for (auto&& list : {CheckTextPlacement(facts),
-                            CheckTextContrast(facts, PictureOf(results_.at(run.Job + 1).image)),
-                            CheckFlatColour(picture)}) {
+        const TDesignPicture behind = PictureOf(results_.at(run.Job + 1).image);
+        for (auto&& list : {CheckTextPlacement(facts), CheckTextSeen(facts, picture, behind),
+                            CheckTextContrast(facts, behind), CheckFlatColour(picture)}) {
             run.Findings.insert(run.Findings.end(), list.begin(), list.end());
         }
         bySize[std::to_string(picture.Width) + "x" + std::to_string(picture.Height)].emplace_back(

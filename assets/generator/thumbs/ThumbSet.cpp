@@ -54,9 +54,10 @@ std::string Hex(uint64_t value) {
 
 // The playable SWF of a row as shipped (a .dat is inflated). A drawing centred on the movie's
 // origin would show only its lower right quarter in its frame: its picture is of copies of it
-// scattered across a frame of the cell's shape.
+// scattered across a frame of the cell's shape. A banner drawn over the texts shows its motif at
+// its right end only: its picture has the motif in the middle of the cut.
 std::vector<uint8_t> MovieBytes(const fs::path& app, const TAssetRow& row) {
-    if (row.Origin == TOrigin::Centre) {
+    if (HasPictureMovie(row)) {
         return BuildMovie(row, TMovieUse::Picture);
     }
     const fs::path file = app / ShippedPath(row);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <numeric>
 
@@ -15,6 +17,9 @@
 
 namespace brv {
 namespace {
+
+// The texts' depths in the movie: memos, static texts, the animated text on top.
+constexpr int32_t kMemoDepth = 997, kStaticTextDepth = 998, kTopTextDepth = 1000;
 
 // A dialog's colour (red in the lowest byte) as 0xRRGGBB.
 uint32_t RgbOf(int32_t windowsColour) {
@@ -38,7 +43,7 @@ void AddAnimatedText(const TProject& project, const TBuildState& state, TDesignF
     }
     facts.Texts.push_back({"Animated Text", BoxAt(project, "TextPosX", "TextPosY", size),
                            RgbOf(project.GetColor("FontFrontSolidColor")),
-                           PointsToPixels(project.GetFont("BFont").Size), 1000});
+                           PointsToPixels(project.GetFont("BFont").Size), kTopTextDepth});
 }
 
 void AddStaticTexts(const TProject& project, const TBuildState& state, TDesignFacts& facts) {
@@ -53,7 +58,7 @@ void AddStaticTexts(const TProject& project, const TBuildState& state, TDesignFa
         }
         facts.Texts.push_back({"Static Text" + std::to_string(n),
                                BoxAt(project, line + "PosX", line + "PosY", size),
-                               RgbOf(project.GetColor(line + "color")), pixels, 998});
+                               RgbOf(project.GetColor(line + "color")), pixels, kStaticTextDepth});
     }
 }
 
@@ -67,9 +72,9 @@ void AddMemos(const TProject& project, const TBuildState& state, TDesignFacts& f
         if (!HasText(project.GetMemo("staticmemoedit" + k)) || size.Width <= 0) {
             continue;
         }
-        facts.Texts.push_back({"Static Memo" + k,
-                               BoxAt(project, "staticmemoposx" + k, "staticmemoposy" + k, size),
-                               RgbOf(project.GetColor("staticmemofontcolor" + k)), pixels, 997});
+        facts.Texts.push_back(
+            {"Static Memo" + k, BoxAt(project, "staticmemoposx" + k, "staticmemoposy" + k, size),
+             RgbOf(project.GetColor("staticmemofontcolor" + k)), pixels, kMemoDepth});
     }
 }
 
@@ -83,8 +88,9 @@ void AddMovieClips(const TProject& project, const TBuildState& state, TDesignFac
         if (entry != nullptr && slot == 1 && entry->Placement.Kind == EEffectPlacement::Banner) {
             // Stretched over the whole movie, placed again with every line of the text.
             const int32_t depth = BannerRestartDepth(project.GetIndex("PageEffectID"));
+            const int32_t at = depth > 0 ? depth : 500;
             facts.Covers.push_back(
-                {"[MC1]", {0, 0, facts.StageWidth, facts.StageHeight}, depth > 0 ? depth : 500});
+                {"[MC1]", {0, 0, facts.StageWidth, facts.StageHeight}, at, at > kTopTextDepth});
             continue;
         }
         if (entry == nullptr || (entry->Placement.Kind != EEffectPlacement::Single &&
@@ -157,7 +163,7 @@ std::vector<std::string> CheckTextPlacement(const TDesignFacts& facts, const TDe
                                std::to_string(facts.StageHeight) + " stage");
         }
         for (const TDesignCover& cover : facts.Covers) {
-            if (cover.Depth > text.Depth && cover.Box.Intersects(b)) {
+            if (!cover.OverTexts && cover.Depth > text.Depth && cover.Box.Intersects(b)) {
                 findings.push_back(cover.Name + " covers " + text.Name);
             }
         }
@@ -202,6 +208,42 @@ std::vector<std::string> CheckTextContrast(const TDesignFacts& facts, const TDes
                           "%s: contrast %.2f:1 against what lies behind it, %.1f:1 needed "
                           "(#FFFFFF reaches %.2f:1, #15181E %.2f:1)",
                           text.Name.c_str(), ratio, needed, light, dark);
+            findings.emplace_back(line);
+        }
+    }
+    return findings;
+}
+
+double ChangedShareInBox(const TDesignPicture& picture, const TDesignPicture& behind,
+                         const TDesignBox& box, int32_t step) {
+    const int32_t x0 = std::max(box.X, 0), y0 = std::max(box.Y, 0),
+                  x1 = std::min({box.X + box.Width, picture.Width, behind.Width}),
+                  y1 = std::min({box.Y + box.Height, picture.Height, behind.Height});
+    if (x1 <= x0 || y1 <= y0) {
+        return 0;
+    }
+    size_t changed = 0;
+    for (int32_t y = y0; y < y1; ++y) {
+        for (int32_t x = x0; x < x1; ++x) {
+            const uint8_t *a = PixelAt(picture, x, y), *b = PixelAt(behind, x, y);
+            changed += std::abs(a[0] - b[0]) >= step || std::abs(a[1] - b[1]) >= step ||
+                       std::abs(a[2] - b[2]) >= step;
+        }
+    }
+    return static_cast<double>(changed) / (static_cast<double>(x1 - x0) * (y1 - y0));
+}
+
+std::vector<std::string> CheckTextSeen(const TDesignFacts& facts, const TDesignPicture& picture,
+                                       const TDesignPicture& behind, const TDesignRules& rules) {
+    std::vector<std::string> findings;
+    for (const TDesignText& text : facts.Texts) {
+        const double share = ChangedShareInBox(picture, behind, text.Box, rules.SeenColourStep);
+        if (share < rules.SeenShare) {
+            char line[200];
+            std::snprintf(line, sizeof line,
+                          "%s is not seen: %.1f%% of its box differs from what lies behind it, "
+                          "%.0f%% needed",
+                          text.Name.c_str(), share * 100, rules.SeenShare * 100);
             findings.emplace_back(line);
         }
     }

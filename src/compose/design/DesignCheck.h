@@ -1,8 +1,8 @@
 #pragma once
-// The design check of a finished template: where its texts stand, what covers them, whether they
-// can be read against what the player draws behind them, and whether the stage is more than one
-// flat colour. The facts come from the project and the effect bounds table of its build; the
-// pictures are the player's frames at the moment the design shows (entrances done).
+// The design check of a finished template: where its texts stand, what covers them, whether each
+// is seen at all and can be read against what the player draws behind it, and whether the stage
+// is more than one flat colour. The facts come from the project and the effect bounds table of its
+// build; the pictures are the player's frames at the moment the design shows (entrances done).
 #include <cstdint>
 #include <span>
 #include <string>
@@ -31,6 +31,9 @@ struct TDesignCover {
     std::string Name;
     TDesignBox Box;
     int32_t Depth = 0;
+    // Placed over the texts on purpose (a banner the animated text places again with each line):
+    // what it hides is found by whether each text is seen, not by its box.
+    bool OverTexts = false;
 };
 
 struct TDesignFacts {
@@ -56,6 +59,13 @@ struct TDesignRules {
     // The share of a text's box that may fall below its contrast (anti-aliased glyph edges of the
     // background, a star passing behind a letter).
     double ContrastSlack = 0.10;
+    // A text is seen when this share of its box or more is drawn in a colour that differs from
+    // what lies behind it by SeenColourStep or more in some channel (0..255). Over the gallery's
+    // pictures, legible texts change 4% of their box or more (a memo's box is larger than its
+    // paragraph; headlines and sublines change 9% and more), hidden ones none; a step of 48 leaves
+    // out anti-aliased edges and letters in nearly the colour behind them.
+    double SeenShare = 0.02;
+    int32_t SeenColourStep = 48;
     double FlatColourShare = 0.60;
     double TwinCorrelation = 0.90;
 };
@@ -71,10 +81,20 @@ std::vector<std::string> CheckTextContrast(const TDesignFacts& facts, const TDes
                                            const TDesignRules& rules = {});
 std::vector<std::string> CheckFlatColour(const TDesignPicture& picture,
                                          const TDesignRules& rules = {});
+// Whether every text is seen: `picture` is the frame as designed, `behind` the same moment with
+// the texts blank. A text hidden by whatever lies over it, drawn in the colour behind it or not
+// drawn at all leaves its box as it is behind.
+std::vector<std::string> CheckTextSeen(const TDesignFacts& facts, const TDesignPicture& picture,
+                                       const TDesignPicture& behind,
+                                       const TDesignRules& rules = {});
 
 // The contrast that all but `slack` of the box's pixels reach against the colour.
 double TextContrastInBox(const TDesignPicture& behind, const TDesignBox& box, uint32_t rgb,
                          double slack);
+// The share of the box's pixels whose colour differs between the two pictures by `step` or more
+// in some channel.
+double ChangedShareInBox(const TDesignPicture& picture, const TDesignPicture& behind,
+                         const TDesignBox& box, int32_t step);
 // The share of the stage covered by its commonest colour (channels to 5 bits).
 double FlatColourShare(const TDesignPicture& picture);
 
