@@ -116,31 +116,8 @@ struct TArea {
     int Frames;
 };
 
-void Football(TStage& stage, const TPalette& p, const TArea& a) {
-    const double r = a.H * 0.26, floor = a.H - 6, lift = floor - r - (r + 3);
-    const int frames = a.Frames;
-    BackGlow(stage, a.X, a.H * 0.55, a.H * 0.46, p[3], 60);
-    // Two bounces a loop: a parabola between the ground and the top, squashed as it lands.
-    auto height = [=](int f) {
-        const double t = Phase(f * 2, frames);
-        return 1 - (2 * t - 1) * (2 * t - 1);
-    };
-    const TFlashShape* shadow =
-        stage.Shape(TPath().Ellipse(0, 0, r * 1.1, r * 0.22), TFill::Solid(p[0], 150));
-    const TFlashShape* grass = stage.Shape(
-        TPath().Polygon({{-2, 0}, {0, -6}, {1, -1}, {3, -7}, {4, 0}}), TFill::Solid(p[2]));
-    std::vector<TActor> tufts;
-    for (int k = 0; k < 6; ++k) {
-        const double x = a.X - r * 1.6 + r * 0.64 * k;
-        tufts.push_back({grass, [=](int f) {
-                             TPose q;
-                             q.X = x;
-                             q.Y = a.H - 2;
-                             q.ScaleY = 0.8 + 0.25 * ((k * 5) % 3);
-                             q.Rotation = 8 * std::sin(kTau * Phase(f, frames, k * 0.13));
-                             return q;
-                         }});
-    }
+// A football of radius r: white with black patches and a dark rim.
+TFlashShape* FootballShape(TStage& stage, double r) {
     std::vector<std::pair<TPath, TFill>> ball = {
         {TPath().Ellipse(0, 0, r + 1.3, r + 1.3), TFill::Solid(0x111111)},
         {TPath().Ellipse(0, 0, r, r), TFill::Radial({0xFFFFFF, 0xFFFFFF, 0xC9CED3})}};
@@ -159,6 +136,41 @@ void Football(TStage& stage, const TPalette& p, const TArea& a) {
             pentagon(r * 0.74 * std::cos(angle), r * 0.74 * std::sin(angle), r * 0.2, angle),
             TFill::Solid(0x1B1B1B));
     }
+    return stage.Layers(ball);
+}
+
+// Six tufts of grass along the foot of the area, `spread` apart, each swaying at its own moment.
+std::vector<TActor> GrassTufts(TStage& stage, uint32_t rgb, const TArea& a, double spread) {
+    const int frames = a.Frames;
+    const TFlashShape* grass = stage.Shape(
+        TPath().Polygon({{-2, 0}, {0, -6}, {1, -1}, {3, -7}, {4, 0}}), TFill::Solid(rgb));
+    std::vector<TActor> tufts;
+    for (int k = 0; k < 6; ++k) {
+        const double x = a.X - spread * 1.6 + spread * 0.64 * k;
+        tufts.push_back({grass, [=](int f) {
+                             TPose q;
+                             q.X = x;
+                             q.Y = a.H - 2;
+                             q.ScaleY = 0.8 + 0.25 * ((k * 5) % 3);
+                             q.Rotation = 8 * std::sin(kTau * Phase(f, frames, k * 0.13));
+                             return q;
+                         }});
+    }
+    return tufts;
+}
+
+void Football(TStage& stage, const TPalette& p, const TArea& a) {
+    const double r = a.H * 0.26, floor = a.H - 6, lift = floor - r - (r + 3);
+    const int frames = a.Frames;
+    BackGlow(stage, a.X, a.H * 0.55, a.H * 0.46, p[3], 60);
+    // Two bounces a loop: a parabola between the ground and the top, squashed as it lands.
+    auto height = [=](int f) {
+        const double t = Phase(f * 2, frames);
+        return 1 - (2 * t - 1) * (2 * t - 1);
+    };
+    const TFlashShape* shadow =
+        stage.Shape(TPath().Ellipse(0, 0, r * 1.1, r * 0.22), TFill::Solid(p[0], 150));
+    const std::vector<TActor> tufts = GrassTufts(stage, p[2], a, r);
     const TFlashShape* shine =
         stage.Shape(TPath().Ellipse(0, 0, r * 0.26, r * 0.15), TFill::Solid(0xFFFFFF, 110));
     auto ballPose = [=](int f) {
@@ -184,7 +196,7 @@ void Football(TStage& stage, const TPalette& p, const TArea& a) {
                         q.Alpha = 1 - 0.5 * height(f);
                         return q;
                     }},
-                   {stage.Layers(ball), ballPose},
+                   {FootballShape(stage, r), ballPose},
                    {shine,
                     [=](int f) {
                         TPose q = ballPose(f);
@@ -194,6 +206,15 @@ void Football(TStage& stage, const TPalette& p, const TArea& a) {
                         return q;
                     }}},
                   20);
+}
+
+// A pen `len` long: its nib at the origin, a steel grip, the body in `rgb` with a gold clip.
+TFlashShape* PenShape(TStage& stage, double len, uint32_t rgb) {
+    return stage.Layers({{TPath().Polygon({{0, 0}, {-2.6, -7}, {2.6, -7}}), TFill::Solid(0x2B2D42)},
+                         {TPath().Rect(-3, -10, 6, 3.2), TFill::Linear({0xE9ECEF, 0x8D99AE}, 0)},
+                         {TPath().RoundRect(-3.6, -len, 7.2, len - 9.6, 3),
+                          TFill::Linear({Lighter(rgb, 0.25), Darker(rgb, 0.35)}, 0)},
+                         {TPath().Rect(1.2, -len + 2, 1.4, len * 0.45), TFill::Solid(0xFFD166)}});
 }
 
 void Pen(TStage& stage, const TPalette& p, const TArea& a) {
@@ -225,14 +246,7 @@ void Pen(TStage& stage, const TPalette& p, const TArea& a) {
                        }});
     }
     stage.Animate(ink, 10);
-    // The pen: its nib at the origin, the body up to the right.
-    const double len = a.H * 0.52;
-    const TFlashShape* pen =
-        stage.Layers({{TPath().Polygon({{0, 0}, {-2.6, -7}, {2.6, -7}}), TFill::Solid(0x2B2D42)},
-                      {TPath().Rect(-3, -10, 6, 3.2), TFill::Linear({0xE9ECEF, 0x8D99AE}, 0)},
-                      {TPath().RoundRect(-3.6, -len, 7.2, len - 9.6, 3),
-                       TFill::Linear({Lighter(p[1], 0.25), Darker(p[1], 0.35)}, 0)},
-                      {TPath().Rect(1.2, -len + 2, 1.4, len * 0.45), TFill::Solid(0xFFD166)}});
+    const TFlashShape* pen = PenShape(stage, a.H * 0.52, p[1]);
     auto penPose = [=](int f) {
         const double w = Phase(f, frames);
         double s = written(w);
@@ -389,6 +403,14 @@ TFlashShape* Tongue(TStage& stage, double length, double width, const TPalette& 
                        TFill::Linear({p[3], p[2], 0xD00000, 0x9D0208}, 270, {255, 250, 220, 70}));
 }
 
+// A nozzle `length` long from the origin along x: a brass pipe with a dark rim and a collar.
+TFlashShape* Nozzle(TStage& stage, double length) {
+    return stage.Layers({{TPath().RoundRect(-2, -4.2, length, 8.4, 2.5), TFill::Solid(0x212529)},
+                         {TPath().RoundRect(-1, -3.2, length - 2, 6.4, 2),
+                          TFill::Linear({0xFFE8A3, 0xC9A227, 0x7F5F14}, 90)},
+                         {TPath().Rect(length / 3, -4.6, 3, 9.2), TFill::Solid(0x495057)}});
+}
+
 void Spray(TStage& stage, const TPalette& p, const TArea& a) {
     const int frames = a.Frames;
     // The nozzle in the lower right corner sprays up to the left.
@@ -453,12 +475,7 @@ void Spray(TStage& stage, const TPalette& p, const TArea& a) {
     stage.Animate(smoke, 4);
     stage.Animate(puffs, 10);
     stage.Animate(Shadowed(sparks, 0x9D0208, 0.6), 30);
-    // The nozzle: a short brass pipe pointing along the jet.
-    const TFlashShape* nozzle =
-        stage.Layers({{TPath().RoundRect(-2, -4.2, a.H * 0.24, 8.4, 2.5), TFill::Solid(0x212529)},
-                      {TPath().RoundRect(-1, -3.2, a.H * 0.24 - 2, 6.4, 2),
-                       TFill::Linear({0xFFE8A3, 0xC9A227, 0x7F5F14}, 90)},
-                      {TPath().Rect(a.H * 0.08, -4.6, 3, 9.2), TFill::Solid(0x495057)}});
+    const TFlashShape* nozzle = Nozzle(stage, a.H * 0.24);
     TPose pipe;
     pipe.X = from.X;
     pipe.Y = from.Y;
