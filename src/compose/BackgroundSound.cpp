@@ -69,10 +69,14 @@ std::filesystem::path WriteSoundMovie(TBuildContext& context, const std::filesys
     // of its own.
     TFlashMovie movie(0, 0, project.GetNumber("SWFWidth"), project.GetNumber("SWFHeight"), fps);
     movie.Random = context.Movie.Random;
+    TFlashSprite* control = ImportSoundControl(context);
+    // The control's placement refers to the main movie's character, which the import back leaves
+    // as it is: the sound takes an ID past every ID of the main movie, so that the two never meet.
+    movie.CurrentID = context.Movie.CurrentID;
     const TFlashSound& music = *movie.AddSound(sound.string());
     const auto option = static_cast<TSoundOption>(project.GetIndex("bgsoundoption"));
     StartSound(movie, music, option);
-    if (TFlashSprite* control = ImportSoundControl(context)) {
+    if (control) {
         movie.PlaceObject(control, context.State.Depths.SoundControl);
     }
     movie.ShowFrame(static_cast<int>(RoundHalfEven(fps * music.Duration())));

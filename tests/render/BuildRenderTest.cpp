@@ -140,7 +140,15 @@ class BuildRenderTest : public ::testing::Test {
                           p.SetIndex("bgsoundoption", *option);
                       }
                   },
-                  {AtTime(kTextShownMs), BlockedAt(kTextShownMs)});
+                  {AtTime(kTextShownMs), BlockedAt(kTextShownMs), ClickedAt(kTextShownMs)});
+    }
+
+    // Blocked until the visitor clicks the movie at `ms`.
+    static RenderJob ClickedAt(double ms) {
+        RenderJob job = BlockedAt(ms);
+        job.mouse = {MouseAction::MoveTo(kWidth / 2, kHeight / 2), MouseAction::Click(),
+                     MouseAction::Wait(500)};
+        return job;
     }
 
     static RenderJob BlockedAt(double ms) {
@@ -233,6 +241,11 @@ TEST_F(BuildRenderTest, BackgroundSoundPlaysWithoutHoldingTheMovieBack) {
         EXPECT_TRUE(blocked.image.rgba == silent.image.rgba) << name << " waits for its sound";
         EXPECT_TRUE(playing.sound.firstMs && playing.sound.peak > 0.1) << name << " is silent";
         EXPECT_FALSE(blocked.sound.firstMs) << name << " played before a click";
+        // A click lets the page play sound: the sound starts then (the loop and the restart
+        // still run, the sound played once is heard late).
+        const RenderResult& clicked = Result(name, 2);
+        ASSERT_TRUE(clicked.sound.firstMs) << name << " stays silent after a click";
+        EXPECT_GE(*clicked.sound.firstMs, kTextShownMs - 1) << name;
     }
     // The one-second tone: played once it ends, looped it goes on.
     EXPECT_LT(*Result("text+sound1").sound.lastMs, 1500);

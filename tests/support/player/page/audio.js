@@ -84,7 +84,8 @@ window.brvAudio = (() => {
         }
         queue(source, startTime) {
             this.sources.add(source);
-            note(source.buffer, startTime);
+            // In player time: the context's clock stands still while it is suspended.
+            note(source.buffer, clock.now() + (startTime - this.time) * 1000);
         }
         // Plays `ms` of virtual time: every source that ends within it calls its handler, which
         // queues the next buffer.
@@ -108,8 +109,8 @@ window.brvAudio = (() => {
         }
     }
 
-    // Notes the level of a buffer the player queued at `startTime` seconds of its context.
-    function note(buffer, startTime) {
+    // Notes the level of a buffer the player queued to start at `startMs` of player time.
+    function note(buffer, startMs) {
         if (!buffer) {
             return;
         }
@@ -121,8 +122,8 @@ window.brvAudio = (() => {
         }
         heard.peak = Math.max(heard.peak, peak);
         if (peak >= audibleLevel) {
-            heard.firstMs ??= startTime * 1000;
-            heard.lastMs = (startTime + buffer.duration) * 1000;
+            heard.firstMs ??= startMs;
+            heard.lastMs = startMs + buffer.duration * 1000;
         }
     }
 
