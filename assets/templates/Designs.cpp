@@ -668,6 +668,13 @@ void DesignSite(TProject& p, const TDesignInput& in, TTypeSetter& type, const TS
     }
 }
 
+// How far a photo border reaches beyond the photo's top, as a share of the photo's height: the
+// mats of borders 9 and 13 reach well above it and are drawn over the texts (the photos stand in
+// front of the scene).
+double BorderReach(int32_t border) {
+    return border == 9 || border == 13 ? 0.30 : 0.0;
+}
+
 void DesignAlbum(TProject& p, const TDesignInput& in, TTypeSetter& type, const TStage& stage,
                  const TColours& colours) {
     const TRecipe& r = in.Recipe;
@@ -694,12 +701,17 @@ void DesignAlbum(TProject& p, const TDesignInput& in, TTypeSetter& type, const T
     const int32_t thumbColumn = thumbs ? cols * 56 + 10 : 0;
     const int32_t roomW = stage.Width - 2 * stage.Pad - thumbColumn,
                   roomH = stage.Height - top - stage.Pad;
-    const int32_t w = std::min(roomW, roomH * 4 / 3), h = w * 3 / 4;
+    const int32_t border = 3 + in.Sibling % 11;
+    const double reach = BorderReach(border);
+    // The photo and the reach of its border within the room below the header.
+    const int32_t w = std::min(roomW, static_cast<int32_t>(roomH / (1 + reach)) * 4 / 3),
+                  h = w * 3 / 4;
+    const int32_t photoTop = top + static_cast<int32_t>(std::lround(h * reach));
     p.SetNumber("photowidth", w);
     p.SetNumber("photoheight", h);
     p.SetNumber("photox", stage.Pad + (roomW - w) / 2);
-    p.SetNumber("photoy", top);
-    p.SetIndex("photoborderindex", 3 + in.Sibling % 11);
+    p.SetNumber("photoy", photoTop);
+    p.SetIndex("photoborderindex", border);
     p.SetIndex("slideshoweffect", 1 + in.Sibling % 7);
     p.SetNumber("photodelay", 3);
     p.SetIndex("photoposition", 0);  // in front of the scene

@@ -5,13 +5,12 @@
 
 Defaults: build/app and build/contact. Reads the pages and captions from the gallery's one list
 (src/project/GalleryTemplates.cpp) and writes one PNG per page (long pages in parts), each
-picture of default_template/<name>.png with its caption and size, by a screenshot of a page in
+picture of default_template/<name>.png with its caption and its stage size, by a screenshot of a page in
 headless Chromium.
 """
 import html
 import os
 import re
-import struct
 import subprocess
 import sys
 import tempfile
@@ -39,19 +38,21 @@ def file_name(caption, given):
     return given or re.sub(r"[^a-z0-9_]", "", caption.lower())
 
 
-def png_size(path):
-    with open(path, "rb") as f:
-        head = f.read(24)
-    return struct.unpack(">II", head[16:24])
+def stage_size(project):
+    """The template's stage (its movie's size), from its project file beside the picture."""
+    text = open(project, encoding="latin-1").read()
+    found = [re.search(rf"<Name>{n}</Name><Value>(\d+)", text) for n in ("SWFWidth", "SWFHeight")]
+    return tuple(int(m.group(1)) for m in found) if all(found) else None
 
 
 def shoot(name, title, items):
     cells = []
     for caption, path in items:
         size = "missing"
-        if os.path.exists(path):
-            w, h = png_size(path)
-            size = f"{w} x {h}"
+        project = path[:-len(".png")] + ".fls"
+        if os.path.exists(path) and os.path.exists(project):
+            stage = stage_size(project)
+            size = f"{stage[0]} x {stage[1]}" if stage else "no size"
         cells.append(f'<div class="c"><img src="file://{html.escape(path)}">'
                      f'<span><b>{html.escape(caption)}</b> {size}</span></div>')
     width = COLUMNS * (CELL_W + 12) + 20
