@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -17,6 +16,7 @@
 #include "AssetTable.h"
 #include "Families.h"
 #include "PlayerHarness.h"
+#include "base/FileBytes.h"
 
 namespace brv::gen {
 namespace {
@@ -68,10 +68,7 @@ TEST(AssetRender, EveryMoviePlaysShowsSomethingAndDiffersFromTheOthers) {
     std::set<std::pair<TFamily, int>> styleSeen;
     for (const TAssetRow& row : AssetRows()) {
         const fs::path file = scratch / (std::string(row.Name) + ".swf");
-        const std::vector<uint8_t> movie = BuildMovie(row);
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(movie.data()),
-                   static_cast<std::streamsize>(movie.size()));
+        WriteFileReplacing(file, BuildMovie(row));
         const TFamilyInfo& info = FamilyInfo(row.Family);
         const TLook look = MakeLook(row, info.Styles);
         const bool secondMoment =
@@ -124,10 +121,7 @@ TEST(AssetRender, BannersOverTheTextsKeepTheTextsClear) {
     constexpr int kMoments = 8;
     for (const TAssetRow* row : rows) {
         const fs::path file = scratch / (std::string(row->Name) + ".swf");
-        const std::vector<uint8_t> movie = BuildMovie(*row);
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(movie.data()),
-                   static_cast<std::streamsize>(movie.size()));
+        WriteFileReplacing(file, BuildMovie(*row));
         RenderJob job;
         job.movie = file;
         job.atMs = MomentMs(*row, 0.5 / kMoments);
@@ -179,10 +173,7 @@ TEST(AssetRender, PointerEffectsReactToClicks) {
         const TAssetRow* row = FindAssetRow(name);
         ASSERT_NE(row, nullptr) << name;
         const fs::path file = scratch / (std::string(name) + ".swf");
-        const std::vector<uint8_t> movie = BuildMovie(*row);
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(movie.data()),
-                   static_cast<std::streamsize>(movie.size()));
+        WriteFileReplacing(file, BuildMovie(*row));
         RenderJob job;
         job.movie = file;
         job.atMs = 200;
@@ -218,10 +209,7 @@ TEST(AssetRender, ScatteredEffectsAreDrawnAboutTheirOrigin) {
             continue;
         }
         const fs::path file = scratch / (std::string(row.Name) + ".swf");
-        const std::vector<uint8_t> movie = BuildMovie(row);
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(movie.data()),
-                   static_cast<std::streamsize>(movie.size()));
+        WriteFileReplacing(file, BuildMovie(row));
         RenderJob job;
         job.movie = file;
         job.width = row.Width / 2;
