@@ -17,7 +17,10 @@ if [ -d "$BRV_ROOT/tests/render" ] && ls "$BRV_ROOT"/tests/render/*.cpp >/dev/nu
     (cd "$BRV_ROOT/build" && ctest --output-on-failure -L render)
 fi
 
-if (cd "$BRV_ROOT/build" && ctest -N -L gui | grep -q "Test #"); then
+# Counted, not matched with grep -q: that would close the pipe early, and under pipefail a listing
+# cut off that way reads as "no designer tests" and skips them.
+gui_tests=$(cd "$BRV_ROOT/build" && ctest -N -L gui | grep -c "Test #" || true)
+if [ "$gui_tests" -gt 0 ]; then
     brv_phase "designer tests (Qt Test under a virtual display)"
     (cd "$BRV_ROOT/build" && xvfb-run -a -s "-screen 0 1600x1000x24" ctest --output-on-failure -L gui)
 fi
