@@ -145,6 +145,15 @@ int32_t Margin(int32_t height) {
     return height <= 60 ? 8 : 16;
 }
 
+// The page background's gradient from `start` to `end` (item `type` of its list, at `rotation`).
+void SetGroundGradient(TProject& p, uint32_t start, uint32_t end, int32_t type, int32_t rotation) {
+    p.SetBool("PageBackGroundGradientEnabled", true);
+    p.SetColor("PageBackGroundGradientStartColor", WindowsColour(start));
+    p.SetColor("PageBackGroundGradientEndColor", WindowsColour(end));
+    p.SetIndex("PageBackGroundGradientType", type);
+    p.SetNumber("PageBackGroundGradientRotation", rotation);
+}
+
 void SetStage(TProject& p, const TStage& stage, const TEffectFacts& effect, int sibling) {
     p.SetNumber("SWFWidth", stage.Width);
     p.SetNumber("SWFHeight", stage.Height);
@@ -154,21 +163,13 @@ void SetStage(TProject& p, const TStage& stage, const TEffectFacts& effect, int 
     p.SetColor("PageBackGroundSolidColor", WindowsColour(effect.Ground));
     if (effect.DarkStage) {
         // The night behind a light effect, in depth rather than one flat colour.
-        p.SetBool("PageBackGroundGradientEnabled", true);
-        p.SetColor("PageBackGroundGradientStartColor", WindowsColour(LitGround(effect)));
-        p.SetColor("PageBackGroundGradientEndColor", WindowsColour(effect.Ground));
-        p.SetIndex("PageBackGroundGradientType", sibling % 2 ? 5 : 0);
-        p.SetNumber("PageBackGroundGradientRotation", 90);
+        SetGroundGradient(p, LitGround(effect), effect.Ground, sibling % 2 ? 5 : 0, 90);
     }
     if (effect.OverlayBanner) {
         // The banner draws only its motif over the texts: the ground is the design's own, from
         // left to right (a linear gradient spans the box's width whatever its angle, so on a wide
         // banner only a level one shows its whole range).
-        p.SetBool("PageBackGroundGradientEnabled", true);
-        p.SetColor("PageBackGroundGradientStartColor", WindowsColour(effect.GroundStart));
-        p.SetColor("PageBackGroundGradientEndColor", WindowsColour(effect.Ground));
-        p.SetIndex("PageBackGroundGradientType", 0);
-        p.SetNumber("PageBackGroundGradientRotation", 0);
+        SetGroundGradient(p, effect.GroundStart, effect.Ground, 0, 0);
     }
     p.SetIndex("PageEffectID", effect.Index);
     // The effect covers the stage: scaled to its larger ratio and centred.
@@ -363,11 +364,7 @@ int32_t PlaceEffectAtSide(TProject& p, const TStage& stage, const TEffectFacts& 
     p.SetNumber("PageBackGroundScalewidth", percent);
     p.SetNumber("PageBackGroundPosX", left ? 0 : stage.Width - width);
     p.SetNumber("PageBackGroundPosY", (stage.Height - height) / 2);
-    p.SetBool("PageBackGroundGradientEnabled", true);
-    p.SetColor("PageBackGroundGradientStartColor", WindowsColour(LitGround(effect)));
-    p.SetColor("PageBackGroundGradientEndColor", WindowsColour(effect.Ground));
-    p.SetIndex("PageBackGroundGradientType", 0);
-    p.SetNumber("PageBackGroundGradientRotation", 90);
+    SetGroundGradient(p, LitGround(effect), effect.Ground, 0, 90);
     return width;
 }
 
@@ -383,12 +380,12 @@ void DesignSplit(TProject& p, const TDesignInput& in, TTypeSetter& type, const T
               static_cast<int32_t>(b.Headline.size()));
 }
 
-// Wide banners: the offer on the left (headline over subline), the call to action on the right.
 // Where a wide banner's offer and call to action go: on the band and the pill of a banner that
 // draws them (as the effect is scaled and placed on the stage), else the offer on the left two
 // thirds and the call to action at four fifths.
 struct TBannerPlaces {
     int32_t TextX, TextRoom, ActionCentre, ActionRoom;
+    bool OnPill = false;  // the call to action stands on the banner's own pill
 };
 
 TBannerPlaces BannerPlaces(const TProject& p, const TDesignInput& in, const TStage& stage) {
@@ -407,9 +404,10 @@ TBannerPlaces BannerPlaces(const TProject& p, const TDesignInput& in, const TSta
         std::min(stage.Width - stage.Pad, at(parts.BandX + parts.BandWidth) - inset);
     // The pill's caption room: left of the arrow, which takes its right third.
     return {left, right - left, at(parts.PillX - parts.PillWidth * 0.14),
-            static_cast<int32_t>(parts.PillWidth * 0.6 * scale)};
+            static_cast<int32_t>(parts.PillWidth * 0.6 * scale), true};
 }
 
+// Wide banners: the offer (headline over subline) and the call to action in one row.
 void DesignWideBanner(TProject& p, const TDesignInput& in, TTypeSetter& type, const TStage& stage,
                       const TColours& colours) {
     const TRecipe& r = in.Recipe;
@@ -436,8 +434,7 @@ void DesignWideBanner(TProject& p, const TDesignInput& in, TTypeSetter& type, co
     PlaceStaticText(p, 1, r.Subline, places.TextX, y + b.HeadHeight, colours.Body);
     const auto [w, h] = type.Measure(b.Text, r.Action);
     // White on the banner's own pill, whose deep face the art draws for a light caption.
-    const uint32_t action =
-        in.Effect != nullptr && in.Effect->BannerParts ? kWhite : colours.Action;
+    const uint32_t action = places.OnPill ? kWhite : colours.Action;
     PlaceStaticText(p, 2, r.Action,
                     std::clamp(places.ActionCentre - w / 2, stage.Pad, stage.Width - stage.Pad - w),
                     (stage.Height - h) / 2, action);
@@ -757,14 +754,14 @@ TProject MakeDesign(const TDesignInput& input, TTypeSetter& type) {
     try {
         const TPreset design = PresetOf(r);
         const TEffectFacts effect = EffectFactsOf(r.Effect);
+        if (r.Split && effect.Placement != EEffectPlacement::Single) {
+            throw std::runtime_error("split needs an effect that stands in a box of its own");
+        }
         const TStage stage = StageOf(r, effect);
         TDesignInput in = input;
         in.Effect = &effect;
         TProject project;
         SetStage(project, stage, effect, in.Sibling);
-        if (r.Split && effect.Placement != EEffectPlacement::Single) {
-            throw std::runtime_error("split needs an effect that stands in a box of its own");
-        }
         if (r.Split) {
             const bool left = in.Sibling % 2 == 1;
             const int32_t width = PlaceEffectAtSide(project, stage, effect, left);
